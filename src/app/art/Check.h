@@ -1,0 +1,15 @@
+// The art check: loads every level with its scene classes and lists, one line
+// a fault, what the code needs of the art and does not find there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lockout {
+
+class Game;
+
+// Faults of one level, each "sceneL_N: child NAME: rule: what is wrong".
+std::vector<std::string> checkLevel(Game& game, int level);
+
+}  // namespace lockout

@@ -1,0 +1,121 @@
+// lockout-art: the artists' tool.
+//   lockout-art check [LEVEL...]       every level's art against what its code needs
+//   lockout-art render SCENE [--script FILE] [--lang en|zh] -o OUT.png
+// SCENE is sceneL_N (or L_N): level L, scene index N-1.
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/art/Check.h"
+#include "app/play/Script.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "frame/LevelRegistry.h"
+#include "frame/StageSvg.h"
+#ifdef LOCKOUT_HAVE_RSVG
+#include "app/render/Raster.h"
+#endif
+
+namespace {
+
+int usage(const std::string& why) {
+  std::cerr << "lockout-art: " << why << "\n"
+            << "usage: lockout-art check [LEVEL...]\n"
+            << "       lockout-art render SCENE [--script FILE] [--lang en|zh] [--svg] -o OUT.png\n";
+  return 2;
+}
+
+int check(int argc, char** argv) {
+  using namespace lockout;
+  std::vector<int> levels;
+  for (int i = 2; i < argc; ++i) {
+    try {
+      levels.push_back(std::stoi(argv[i]));
+    } catch (const std::exception&) {
+      return usage(std::string("bad level \"") + argv[i] + "\"");
+    }
+  }
+  if (levels.empty()) levels = registeredLevels();
+  Game game;
+  int faults = 0;
+  for (int n : levels) {
+    for (const auto& f : checkLevel(game, n)) {
+      std::cout << f << "\n";
+      ++faults;
+    }
+  }
+  if (faults) {
+    std::cerr << "lockout-art: " << faults << " fault(s)\n";
+    return 1;
+  }
+  std::cerr << "lockout-art: the art of " << levels.size() << " level(s) is sound\n";
+  return 0;
+}
+
+int render(int argc, char** argv) {
+  using namespace lockout;
+  std::string scene, script, out;
+  int language = 1;
+  bool svg = false;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--script" || a == "-o" || a == "--lang") && i + 1 >= argc) return usage(a + " needs a value");
+    if (a == "--script") script = argv[++i];
+    else if (a == "-o") out = argv[++i];
+    else if (a == "--lang") language = std::string(argv[++i]) == "zh" ? 2 : 1;
+    else if (a == "--svg") svg = true;
+    else if (scene.empty()) scene = a;
+    else return usage("unexpected " + a);
+  }
+  std::smatch m;
+  if (!std::regex_match(scene, m, std::regex("(?:scene)?([0-9]+)_([0-9]+)")))
+    return usage("name a scene as sceneL_N, for example scene1_3");
+  if (out.empty()) return usage("name the picture with -o OUT.png");
+  int levelNumber = std::stoi(m[1]), index = std::stoi(m[2]) - 1;
+  try {
+    GameOptions options;
+    options.language = language;
+    Game game(std::move(options));
+    if (!script.empty()) {
+      std::ifstream in(script);
+      if (!in) return usage("cannot open the script " + script);
+      std::ostringstream trace;
+      ScriptRunner runner(game, trace);
+      runner.runAll(in, script);
+    }
+    Level* level = game.level();
+    if (!level || level->number() != levelNumber) level = &game.openLevel(levelNumber);
+    if (level->currentIndex() != index) {
+      if (index < 0 || index >= level->sceneCount())
+        return usage("level " + std::to_string(levelNumber) + " has no " + scene);
+      level->showScene(index);
+    }
+    std::string picture = stageSvg(game);
+    if (svg) {
+      std::ofstream(out) << picture;
+      return 0;
+    }
+#ifdef LOCKOUT_HAVE_RSVG
+    writePng(picture, out);
+#else
+    std::cerr << "lockout-art: this build has no librsvg; use --svg to write the SVG instead\n";
+    return 1;
+#endif
+  } catch (const std::exception& e) {
+    std::cerr << "lockout-art: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage("say check or render");
+  std::string cmd = argv[1];
+  if (cmd == "check") return check(argc, argv);
+  if (cmd == "render") return render(argc, argv);
+  return usage("unknown command " + cmd);
+}

@@ -1,0 +1,41 @@
+// The headless player's commands: each line of a script drives the game as a
+// player would (presses, the back control, selections, combinations, waits)
+// and the trace listener prints what happens, one event a line.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace lockout {
+
+class Game;
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ScriptRunner {
+ public:
+  // Prints the game's events to `out` from now on.
+  ScriptRunner(Game& game, std::ostream& out, bool echo = false);
+  ~ScriptRunner();
+  ScriptRunner(const ScriptRunner&) = delete;
+  ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+  // Runs one command; throws ScriptError saying why it cannot be carried out.
+  void run(const std::string& line);
+  // Runs every line; throws ScriptError("NAME:LINE: why") at the first failure.
+  void runAll(std::istream& in, const std::string& name);
+
+ private:
+  void pressNamed(const std::string& name);
+  Game& game_;
+  std::ostream& out_;
+  bool echo_;
+  int listener_;
+};
+
+}  // namespace lockout

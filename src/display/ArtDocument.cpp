@@ -1,0 +1,427 @@
+#include "display/ArtDocument.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "display/ArtError.h"
+#include "display/Clip.h"
+#include "display/SvgGeometry.h"
+
+namespace lockout {
+
+using Node = rapidxml::xml_node<char>;
+using Attr = rapidxml::xml_attribute<char>;
+
+namespace {
+
+constexpr int kParseFlags = rapidxml::parse_non_destructive | rapidxml::parse_no_element_values;
+
+std::string_view nameOf(const Node* n) { return {n->name(), n->name_size()}; }
+
+std::optional<std::string_view> attr(const Node* n, std::string_view name) {
+  for (const Attr* a = n->first_attribute(); a; a = a->next_attribute())
+    if (std::string_view(a->name(), a->name_size()) == name)
+      return std::string_view(a->value(), a->value_size());
+  return std::nullopt;
+}
+
+bool isDrawable(std::string_view tag) {
+  static const std::set<std::string_view> drawable = {"g",       "rect",     "circle", "ellipse",
+                                                      "line",    "polyline", "polygon", "path",
+                                                      "text",    "image",    "use",    "a"};
+  return drawable.count(tag) > 0;
+}
+
+bool isHiddenContainer(std::string_view tag) {
+  static const std::set<std::string_view> hidden = {
+      "defs",   "clipPath", "mask",     "pattern", "linearGradient", "radialGradient",
+      "style",  "title",    "desc",     "metadata", "filter",        "symbol",
+      "marker", "script",   "foreignObject"};
+  return hidden.count(tag) > 0;
+}
+
+std::string decodeEntities(std::string_view raw) {
+  std::string out;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] != '&') {
+      out += raw[i];
+      continue;
+    }
+    size_t semi = raw.find(';', i);
+    if (semi == std::string_view::npos) {
+      out += raw[i];
+      continue;
+    }
+    std::string_view ent = raw.substr(i + 1, semi - i - 1);
+    if (ent == "amp") out += '&';
+    else if (ent == "lt") out += '<';
+    else if (ent == "gt") out += '>';
+    else if (ent == "quot") out += '"';
+    else if (ent == "apos") out += '\'';
+    else {
+      out.append(raw.substr(i, semi - i + 1));
+    }
+    i = semi;
+  }
+  return out;
+}
+
+}  // namespace
+
+struct ArtDocument::Impl {
+  std::vector<char> buffer;
+  rapidxml::xml_document<char> doc;
+  const Node* root = nullptr;
+  std::vector<const Node*> nodes;  // one per element
+  std::vector<size_t> lineStarts;
+  std::string file;
+
+  int lineOf(const char* p) const {
+    size_t off = static_cast<size_t>(p - buffer.data());
+    return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), off) -
+                            lineStarts.begin());
+  }
+  [[noreturn]] void fail(const Node* n, const std::string& what) const {
+    throw ArtError::at(file, n ? lineOf(n->name()) : 0, what);
+  }
+
+  double number(const Node* n, std::string_view name, double fallback = 0) const {
+    auto v = attr(n, name);
+    if (!v) return fallback;
+    auto d = svg::parseLength(*v);
+    if (!d) fail(n, "<" + std::string(nameOf(n)) + "> has a bad " + std::string(name) + " \"" +
+                        std::string(*v) + "\"");
+    return *d;
+  }
+
+  Matrix transformOf(const Node* n, const Matrix& parent) const {
+    auto t = attr(n, "transform");
+    if (!t) return parent;
+    auto m = svg::parseTransform(*t);
+    if (!m) fail(n, "bad transform \"" + std::string(*t) + "\"");
+    return parent * *m;
+  }
+
+  std::string textOf(const Node* n) const {
+    std::string s;
+    for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
+      if (c->type() == rapidxml::node_data || c->type() == rapidxml::node_cdata)
+        s.append(c->value(), c->value_size());
+      else if (c->type() == rapidxml::node_element)
+        s += textOf(c);
+    }
+    return decodeEntities(s);
+  }
+
+  void addBounds(const Node* n, const Matrix& parent, Rect& box, bool frameGroup = false) const {
+    std::string_view tag = nameOf(n);
+    if (isHiddenContainer(tag)) return;
+    if (!frameGroup && attr(n, "display") == std::string_view("none")) return;
+    Matrix m = transformOf(n, parent);
+    auto corners = [&](double x, double y, double w, double h) {
+      if (w < 0 || h < 0) fail(n, "<" + std::string(tag) + "> has a negative size");
+      box.add(m.bounds(Rect::of(x, y, w, h)));
+    };
+    if (tag == "rect" || tag == "image") {
+      corners(number(n, "x"), number(n, "y"), number(n, "width"), number(n, "height"));
+    } else if (tag == "circle") {
+      double r = number(n, "r");
+      corners(number(n, "cx") - r, number(n, "cy") - r, 2 * r, 2 * r);
+    } else if (tag == "ellipse") {
+      double rx = number(n, "rx"), ry = number(n, "ry");
+      // An ellipse turned by a transform: sample its outline rather than its box.
+      double cx = number(n, "cx"), cy = number(n, "cy");
+      for (int k = 0; k < 64; ++k) {
+        double t = k * M_PI / 32;
+        box.add(m.apply({cx + rx * std::cos(t), cy + ry * std::sin(t)}));
+      }
+    } else if (tag == "line") {
+      box.add(m.apply({number(n, "x1"), number(n, "y1")}));
+      box.add(m.apply({number(n, "x2"), number(n, "y2")}));
+    } else if (tag == "polyline" || tag == "polygon") {
+      std::vector<double> v;
+      auto pts = attr(n, "points");
+      if (pts && (!svg::parseNumbers(*pts, v) || v.size() % 2 != 0))
+        fail(n, "<" + std::string(tag) + "> has bad points");
+      for (size_t i = 0; i + 1 < v.size(); i += 2) box.add(m.apply({v[i], v[i + 1]}));
+    } else if (tag == "path") {
+      std::string error;
+      auto d = attr(n, "d");
+      if (d && !svg::addPathBounds(*d, m, box, error)) fail(n, error);
+    } else if (tag == "text") {
+      // Text has no geometry of its own here; estimate its box from the font
+      // size, so that a label can be pressed where it is drawn.
+      double fs = number(n, "font-size", 16);
+      double x = number(n, "x"), y = number(n, "y");
+      std::string t = textOf(n);
+      double w = 0;
+      for (size_t i = 0; i < t.size();) {
+        unsigned char c = static_cast<unsigned char>(t[i]);
+        int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        w += len >= 3 ? fs : 0.6 * fs;
+        i += static_cast<size_t>(len);
+      }
+      auto anchor = attr(n, "text-anchor");
+      if (anchor == std::string_view("middle")) x -= w / 2;
+      if (anchor == std::string_view("end")) x -= w;
+      if (w > 0) corners(x, y - 0.8 * fs, w, fs);
+    } else {
+      for (const Node* c = n->first_node(); c; c = c->next_sibling())
+        if (c->type() == rapidxml::node_element) addBounds(c, m, box);
+    }
+  }
+};
+
+ArtDocument::ArtDocument() : impl_(std::make_unique<Impl>()) {}
+ArtDocument::~ArtDocument() = default;
+
+std::shared_ptr<const ArtDocument> ArtDocument::load(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ArtError::at(file.string(), 0, "cannot open the art file");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return parse(s.str(), file.string());
+}
+
+std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::string fileName) {
+  std::shared_ptr<ArtDocument> self(new ArtDocument());
+  Impl& im = *self->impl_;
+  self->fileName_ = fileName;
+  im.file = fileName;
+  im.buffer.assign(text.begin(), text.end());
+  im.buffer.push_back('\0');
+  im.lineStarts.push_back(0);
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n') im.lineStarts.push_back(i + 1);
+  // upper_bound over starts gives the 1-based line number directly.
+  try {
+    im.doc.parse<kParseFlags>(im.buffer.data());
+  } catch (const rapidxml::parse_error& e) {
+    throw ArtError::at(fileName, im.lineOf(e.where<char>()), std::string("malformed SVG: ") + e.what());
+  }
+  im.root = im.doc.first_node();
+  while (im.root && im.root->type() != rapidxml::node_element) im.root = im.root->next_sibling();
+  if (!im.root || nameOf(im.root) != "svg") throw ArtError::at(fileName, 1, "the root element is not <svg>");
+
+  if (auto vb = attr(im.root, "viewBox")) self->viewBox_ = std::string(*vb);
+  std::set<std::string, std::less<>> seen;
+  for (const Node* n = im.root->first_node(); n; n = n->next_sibling()) {
+    if (n->type() != rapidxml::node_element || !isDrawable(nameOf(n))) continue;
+    auto id = attr(n, "id");
+    if (!id || id->empty()) continue;
+    Element el;
+    el.id = std::string(*id);
+    el.tag = std::string(nameOf(n));
+    el.line = im.lineOf(n->name());
+    if (!seen.insert(el.id).second) im.fail(n, "the id \"" + el.id + "\" is used twice");
+
+    Matrix m = im.transformOf(n, Matrix{});
+    Rect common;
+    std::vector<std::pair<int, const Node*>> frames;
+    for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
+      if (c->type() != rapidxml::node_element) continue;
+      if (auto f = attr(c, "data-frame")) {
+        auto k = svg::parseLength(*f);
+        if (!k || *k < 1 || *k != static_cast<int>(*k))
+          im.fail(c, "bad data-frame \"" + std::string(*f) + "\" in " + el.id);
+        frames.emplace_back(static_cast<int>(*k), c);
+      } else {
+        im.addBounds(c, m, common);
+      }
+    }
+    std::sort(frames.begin(), frames.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < frames.size(); ++i)
+      if (frames[i].first != static_cast<int>(i) + 1)
+        im.fail(frames[i].second, el.id + ": frames must be numbered 1, 2, 3 ... without gaps or repeats");
+    if (frames.empty()) {
+      Rect box;
+      im.addBounds(n, Matrix{}, box, true);
+      el.frameBounds.push_back(box);
+    } else {
+      for (const auto& [k, fn] : frames) {
+        Rect box = common;
+        im.addBounds(fn, m, box, true);
+        el.frameBounds.push_back(box);
+      }
+    }
+    if (auto h = attr(n, "data-hit")) {
+      std::vector<double> v;
+      if (!svg::parseNumbers(*h, v) || v.size() != 4 || v[2] < 0 || v[3] < 0)
+        im.fail(n, el.id + ": data-hit must be \"x y width height\"");
+      el.hitRect = Rect::of(v[0], v[1], v[2], v[3]);
+    }
+    if (auto r = attr(n, "data-rotation")) {
+      auto d = svg::parseLength(*r);
+      if (!d) im.fail(n, el.id + ": bad data-rotation \"" + std::string(*r) + "\"");
+      el.rotation = *d;
+    }
+    if (auto p = attr(n, "data-pivot")) {
+      std::vector<double> v;
+      if (!svg::parseNumbers(*p, v) || v.size() != 2) im.fail(n, el.id + ": data-pivot must be \"x y\"");
+      el.pivot = Point{v[0], v[1]};
+    }
+    if (el.tag == "text") el.text = im.textOf(n);
+    self->elements_.push_back(std::move(el));
+    im.nodes.push_back(n);
+  }
+  return self;
+}
+
+const ArtDocument::Element* ArtDocument::find(std::string_view id) const {
+  int i = indexOf(id);
+  return i < 0 ? nullptr : &elements_[static_cast<size_t>(i)];
+}
+
+int ArtDocument::indexOf(std::string_view id) const {
+  for (size_t i = 0; i < elements_.size(); ++i)
+    if (elements_[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
+void ArtDocument::instantiate(Clip& parent, const std::shared_ptr<const ArtDocument>& self) const {
+  for (size_t i = 0; i < elements_.size(); ++i) {
+    const Element& el = elements_[i];
+    auto clip = std::make_shared<Clip>(el.id);
+    clip->setFrameBounds(el.frameBounds);
+    clip->setHitRect(el.hitRect);
+    clip->setRotation(el.rotation);
+    if (el.pivot) clip->setPivot(*el.pivot);
+    if (el.text) clip->setText(*el.text);
+    clip->art = self;
+    clip->artElement = static_cast<int>(i);
+    parent.addChild(std::move(clip));
+  }
+}
+
+// --- writing ---------------------------------------------------------------
+
+namespace {
+
+void escapeInto(std::string& out, std::string_view s, bool attribute) {
+  for (char c : s) {
+    if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (c == '"' && attribute) out += "&quot;";
+    else if (c == '&' && !attribute) out += "&amp;";
+    else out += c;
+  }
+}
+
+void writeStartTag(std::string& out, const Node* n, bool dropDisplay) {
+  out += '<';
+  out.append(n->name(), n->name_size());
+  for (const Attr* a = n->first_attribute(); a; a = a->next_attribute()) {
+    std::string_view name(a->name(), a->name_size());
+    if (dropDisplay && name == "display") continue;
+    out += ' ';
+    out += name;
+    out += "=\"";
+    // Values are kept raw (entities untouched); only a bare quote needs care.
+    for (size_t i = 0; i < a->value_size(); ++i) {
+      char c = a->value()[i];
+      if (c == '"') out += "&quot;";
+      else out += c;
+    }
+    out += '"';
+  }
+}
+
+void writeNode(std::string& out, const Node* n, bool dropDisplay = false);
+
+void writeChildren(std::string& out, const Node* n) {
+  for (const Node* c = n->first_node(); c; c = c->next_sibling()) writeNode(out, c);
+}
+
+void writeNode(std::string& out, const Node* n, bool dropDisplay) {
+  switch (n->type()) {
+    case rapidxml::node_element:
+      writeStartTag(out, n, dropDisplay);
+      if (!n->first_node()) {
+        out += "/>";
+        return;
+      }
+      out += '>';
+      writeChildren(out, n);
+      out += "</";
+      out.append(n->name(), n->name_size());
+      out += '>';
+      return;
+    case rapidxml::node_data:
+      out.append(n->value(), n->value_size());
+      return;
+    case rapidxml::node_cdata:
+      out += "<![CDATA[";
+      out.append(n->value(), n->value_size());
+      out += "]]>";
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void ArtDocument::writeContent(std::string& out, const StateOf& stateOf) const {
+  const Impl& im = *impl_;
+  size_t next = 0;
+  for (const Node* n = im.root->first_node(); n; n = n->next_sibling()) {
+    bool named = next < im.nodes.size() && im.nodes[next] == n;
+    if (!named) {
+      writeNode(out, n);
+      continue;
+    }
+    int index = static_cast<int>(next++);
+    const Clip* state = stateOf ? stateOf(index) : nullptr;
+    if (!state) {
+      writeNode(out, n);
+      continue;
+    }
+    if (!state->visible()) continue;
+    const bool turned = state->rotation() != 0;
+    if (turned) {
+      const Element& el = elements_[static_cast<size_t>(index)];
+      Point p = state->pivot() ? *state->pivot() : el.frameBounds[static_cast<size_t>(state->frame() - 1)].centre();
+      out += "<g transform=\"rotate(" + std::to_string(state->rotation()) + " " + std::to_string(p.x) +
+             " " + std::to_string(p.y) + ")\">";
+    }
+    writeStartTag(out, n, true);
+    out += '>';
+    if (state->text() && elements_[static_cast<size_t>(index)].tag == "text") {
+      escapeInto(out, *state->text(), false);
+    } else {
+      for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
+        auto f = c->type() == rapidxml::node_element ? attr(c, "data-frame") : std::nullopt;
+        if (!f) {
+          writeNode(out, c);
+        } else if (svg::parseLength(*f).value_or(0) == state->frame()) {
+          writeNode(out, c, true);
+        }
+      }
+    }
+    out += "</";
+    out.append(n->name(), n->name_size());
+    out += '>';
+    if (turned) out += "</g>";
+  }
+}
+
+void ArtDocument::writeElement(std::string& out, int element) const {
+  const Node* n = impl_->nodes.at(static_cast<size_t>(element));
+  writeStartTag(out, n, true);
+  out += '>';
+  for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
+    auto f = c->type() == rapidxml::node_element ? attr(c, "data-frame") : std::nullopt;
+    if (!f) writeNode(out, c);
+    else if (svg::parseLength(*f).value_or(0) == 1) writeNode(out, c, true);
+  }
+  out += "</";
+  out.append(n->name(), n->name_size());
+  out += '>';
+}
+
+}  // namespace lockout

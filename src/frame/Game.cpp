@@ -1,0 +1,146 @@
+#include "frame/Game.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "display/HitTest.h"
+#include "frame/Level.h"
+#include "frame/LevelRegistry.h"
+
+#ifndef LOCKOUT_ASSET_DIR
+#define LOCKOUT_ASSET_DIR "assets"
+#endif
+
+namespace lockout {
+
+namespace {
+// The one global of the game: the Game that is running.
+Game* running = nullptr;
+}  // namespace
+
+Game::Game(GameOptions options)
+    : language(options.language),
+      mySO(options.store ? std::move(options.store) : std::make_unique<MemoryStoreBackend>()) {
+  if (running) throw std::logic_error("a Game is already running");
+  running = this;
+  assets_ = options.assets;
+  if (assets_.empty()) {
+    const char* env = std::getenv("LOCKOUT_ASSETS");
+    assets_ = env && *env ? env : LOCKOUT_ASSET_DIR;
+  }
+  mySO.onFlush = [this] { emit({Event::Kind::Flush, 0, {}}); };
+  mySO.load();
+  if (auto r = mySO.data.find("rated"); r != mySO.data.end() && r->is_boolean()) rated = r->get<bool>();
+  if (auto t = mySO.data.find("tipsNum"); t != mySO.data.end() && t->is_number_integer())
+    tipsNum = t->get<int>();
+}
+
+Game::~Game() {
+  // Windows go first: a closing level may still talk to the game.
+  while (!stage_.children().empty()) stage_.children().back()->removeFromParent();
+  running = nullptr;
+}
+
+Game& Game::instance() {
+  if (!running) throw std::logic_error("no Game is running");
+  return *running;
+}
+
+bool Game::exists() { return running != nullptr; }
+
+Level* Game::level() const { return dynamic_cast<Level*>(child("level")); }
+
+Clip* Game::topWindow() const {
+  return stage_.children().empty() ? nullptr : stage_.children().back().get();
+}
+
+Level& Game::openLevel(int number) {
+  auto def = findLevel(number);
+  if (!def) throw std::out_of_range("there is no level " + std::to_string(number));
+  closeLevel();
+  auto level = std::make_shared<Level>(*def, *this);
+  emit({Event::Kind::LevelOpened, number, {}});
+  Level& ref = *level;
+  // The level goes beneath any window that is open above the running one.
+  stage_.addChild(level);
+  currentWindow = "level";
+  ref.start();
+  return ref;
+}
+
+void Game::closeLevel() {
+  if (Level* l = level()) l->removeFromParent();
+}
+
+Clip& Game::openWindow(ClipPtr window) {
+  Clip& ref = stage_.addChild(std::move(window));
+  currentWindow = ref.name();
+  emit({Event::Kind::WindowOpened, 0, ref.name()});
+  return ref;
+}
+
+void Game::removeWindow() {
+  Clip* top = topWindow();
+  if (!top) return;
+  top->removeFromParent();
+  Clip* under = topWindow();
+  currentWindow = under ? under->name() : std::string();
+  emit({Event::Kind::WindowClosed, 0, {}});
+}
+
+void Game::playSound(std::string_view cue) { emit({Event::Kind::Sound, 0, std::string(cue)}); }
+
+void Game::press(Point p) {
+  Clip* top = topWindow();
+  if (!top) return;
+  if (auto* l = dynamic_cast<Level*>(top)) {
+    l->press(p);
+    return;
+  }
+  if (Clip* hit = hitTest(*top, p)) hit->dispatchPress();
+}
+
+void Game::click(Point p) {
+  Clip* top = topWindow();
+  if (!top || dynamic_cast<Level*>(top)) return;
+  if (Clip* hit = hitTest(*top, p)) hit->dispatchClick();
+}
+
+std::shared_ptr<const ArtDocument> Game::art(const std::string& relative) {
+  auto it = artCache_.find(relative);
+  if (it != artCache_.end()) return it->second;
+  auto doc = ArtDocument::load(assets_ / "art" / relative);
+  artCache_.emplace(relative, doc);
+  return doc;
+}
+
+const Texts& Game::texts(const std::string& name) {
+  auto it = textCache_.find(name);
+  if (it != textCache_.end()) return it->second;
+  return textCache_.emplace(name, Texts::load(assets_ / "text" / (name + ".json"))).first->second;
+}
+
+int Game::listen(Listener l) {
+  listeners_.emplace_back(nextListener_, std::move(l));
+  return nextListener_++;
+}
+
+void Game::unlisten(int id) {
+  std::erase_if(listeners_, [id](const auto& p) { return p.first == id; });
+}
+
+void Game::emit(const Event& e) {
+  // By index: a listener may add another.
+  for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i].second(e);
+}
+
+}  // namespace lockout
+
+namespace lockout {
+
+void Game::debugLog(const std::string& line) const {
+  if (std::getenv("LOCKOUT_DEBUG")) std::cerr << "[lockout] " << line << "\n";
+}
+
+}  // namespace lockout

@@ -1,0 +1,95 @@
+// The application's one object, reachable from everywhere through
+// Game::instance(). It owns the windows (the running level is its child
+// named "level"), the persistent store, the clock, the art and the texts, and
+// tells listeners what happens. Exactly one Game exists at a time: the front
+// end (or a test) makes it, and it is the game's only global.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/ArtDocument.h"
+#include "display/Clip.h"
+#include "display/Clock.h"
+#include "display/Store.h"
+#include "frame/Events.h"
+#include "frame/Texts.h"
+
+namespace lockout {
+
+class Level;
+
+struct GameOptions {
+  std::filesystem::path assets;  // empty: $LOCKOUT_ASSETS or the built-in folder
+  std::unique_ptr<StoreBackend> store;  // null: memory only
+  int language = 1;
+};
+
+class Game {
+ public:
+  static constexpr int kStartingTips = 3;
+
+  explicit Game(GameOptions options = {});
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  static Game& instance();
+  static bool exists();
+
+  // --- what the scenes and the rating prompt use ---
+  int language = 1;
+  bool rated = false;
+  int tipsNum = kStartingTips;
+  Store mySO;
+  std::string currentWindow;
+
+  // A window by name ("level", "ratebox", ...), or nullptr.
+  Clip* child(std::string_view name) const { return stage_.child(name); }
+  Level* level() const;
+  void removeWindow();
+  void playSound(std::string_view cue);
+
+  // --- windows ---
+  // Closes any running level and opens level `number`; throws
+  // std::out_of_range when no such level is built.
+  Level& openLevel(int number);
+  void closeLevel();
+  // Puts a window on top and makes it the current window.
+  Clip& openWindow(ClipPtr window);
+  Clip& stage() { return stage_; }
+  Clip* topWindow() const;
+
+  // Input from the front ends, in stage coordinates.
+  void press(Point p);
+  void click(Point p);
+
+  // --- services ---
+  Clock& clock() { return clock_; }
+  const std::filesystem::path& assets() const { return assets_; }
+  // An art file under assets/art, parsed once and kept.
+  std::shared_ptr<const ArtDocument> art(const std::string& relative);
+  const Texts& texts(const std::string& name);  // "level3", "shell"
+  using Listener = std::function<void(const Event&)>;
+  int listen(Listener l);
+  void unlisten(int id);
+  void emit(const Event& e);
+  // Developer notes the player never sees; printed only with LOCKOUT_DEBUG set.
+  void debugLog(const std::string& line) const;
+
+ private:
+  std::filesystem::path assets_;
+  Clock clock_;
+  Clip stage_{"stage"};
+  std::map<std::string, std::shared_ptr<const ArtDocument>> artCache_;
+  std::map<std::string, Texts> textCache_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextListener_ = 1;
+};
+
+}  // namespace lockout

@@ -1,0 +1,40 @@
+#include "frame/ItemSlot.h"
+
+#include "frame/Scene.h"
+
+namespace lockout {
+
+void ItemSlot::setup(Scene& scene, SlotSpec spec) {
+  scene_ = &scene;
+  spec_ = std::move(spec);
+  for (const auto& [item, frame] : spec_.frameOfItem) scene.needFrames(spec_.piece, frame);
+  scene.onPress(spec_.piece, std::function<void()>([this] { press(); }));
+}
+
+int ItemSlot::holds() const {
+  int f = scene_->piece(spec_.piece).frame();
+  for (const auto& [item, frame] : spec_.frameOfItem)
+    if (frame == f) return item;
+  return 0;
+}
+
+void ItemSlot::press() {
+  Clip& slot = scene_->piece(spec_.piece);
+  if (int item = holds()) {
+    slot.gotoFrame(1);
+    scene_->lvl->addItem(item);
+  } else {
+    int sel = scene_->selected();
+    auto f = spec_.frameOfItem.find(sel);
+    if (f == spec_.frameOfItem.end()) return;
+    slot.gotoFrame(f->second);
+    scene_->consume();
+    auto cue = spec_.soundOfItem.find(sel);
+    scene_->lvl->playSound(cue == spec_.soundOfItem.end() ? "click_object" : cue->second);
+  }
+  if (spec_.onChange) spec_.onChange();
+}
+
+void ItemSlot::detach() { scene_->removeHandler(spec_.piece); }
+
+}  // namespace lockout

@@ -1,0 +1,39 @@
+// An item slot: a piece whose frame shows the item it holds (frame 1 when
+// empty). A press on a full slot gives its item back, whatever is selected;
+// a press on an empty slot with an accepted item selected shows that item's
+// frame, consumes the item and plays its cue. `onChange` runs after either,
+// for the level's test of its slots (and its hub mirrors).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace lockout {
+
+class Scene;
+
+struct SlotSpec {
+  std::string piece;
+  std::map<int, int> frameOfItem;  // accepted item id -> its frame
+  std::map<int, std::string> soundOfItem;  // default "click_object"
+  std::function<void()> onChange;
+};
+
+class ItemSlot {
+ public:
+  ItemSlot() = default;
+  ItemSlot(const ItemSlot&) = delete;
+  ItemSlot& operator=(const ItemSlot&) = delete;
+  void setup(Scene& scene, SlotSpec spec);
+  void press();
+  // The item the slot holds, or 0 when empty.
+  int holds() const;
+  void detach();
+
+ private:
+  Scene* scene_ = nullptr;
+  SlotSpec spec_;
+};
+
+}  // namespace lockout

@@ -1,0 +1,49 @@
+// A keypad: keys carry their number in `num`. Each press appends the key's
+// number to `passWords`, changes the key's look and plays "click_num"; when
+// `passWords` holds as many numbers as the solution it is judged: a match
+// runs `onSolved`, anything else empties it and restores every key's look.
+// Nothing is judged before the count is reached; failures are not counted.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lockout {
+
+class Clip;
+class Scene;
+
+enum class KeyLook {
+  Hide,        // the pressed key hides, so it cannot be pressed twice in one attempt
+  Indicator,   // the key's indicator `it<num>` shows; the key stays pressable
+  BrightDark,  // `bright<num>` hides and `dark<num>` shows
+};
+
+struct KeypadSpec {
+  std::vector<std::string> keys;  // the pieces that take the presses
+  std::vector<int> nums;          // their numbers; empty: 1, 2, ... in order
+  KeyLook look = KeyLook::Hide;
+  std::vector<int> solution;
+  std::function<void()> onSolved;
+};
+
+class Keypad {
+ public:
+  Keypad() = default;
+  Keypad(const Keypad&) = delete;
+  Keypad& operator=(const Keypad&) = delete;
+  void setup(Scene& scene, KeypadSpec spec);
+  void press(Clip& key);
+  void detach();
+  // Every key back to its unpressed look.
+  void restore();
+
+  std::vector<int> passWords;
+
+ private:
+  Scene* scene_ = nullptr;
+  KeypadSpec spec_;
+};
+
+}  // namespace lockout

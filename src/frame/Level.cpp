@@ -1,0 +1,196 @@
+#include "frame/Level.h"
+
+#include <algorithm>
+
+#include "display/ArtError.h"
+#include "display/HitTest.h"
+#include "frame/Game.h"
+#include "frame/Scene.h"
+
+namespace lockout {
+
+SceneFactory picture() {
+  return [] { return std::make_unique<PictureScene>(); };
+}
+
+Level::Level(const LevelDef& def, Game& game)
+    : LevelUiHolder{std::make_shared<LevelUi>(*this, game.art("ui/level_ui.svg"))},
+      Clip("level"),
+      ui(*uiClip),
+      game_(game),
+      number_(def.number) {
+  const std::string prefix = "scene" + std::to_string(number_);
+  for (size_t i = 0; i < def.scenes.size(); ++i) {
+    std::unique_ptr<Scene> made = def.scenes[i]();
+    std::shared_ptr<Scene> scene(std::move(made));
+    scene->setName(prefix + "_" + std::to_string(i + 1));
+    scene->index_ = static_cast<int>(i);
+    scene->lenient_ = def.lenient;
+    auto doc = game.art(prefix + "/" + scene->name() + ".svg");
+    doc->instantiate(*scene, doc);
+    scene->art = doc;
+    scene->setVisible(false);
+    scenes_.push_back(scene.get());
+    addChild(std::move(scene));
+  }
+  addChild(uiClip);
+  // Handlers edit scenes never shown, so every scene is set up before any press.
+  for (Scene* s : scenes_) {
+    s->lvl = this;
+    s->setup();
+  }
+}
+
+Level::~Level() = default;
+
+void Level::start() {
+  showScene(0);
+  ui.flushTipsNum();
+}
+
+const Texts& Level::texts() const { return game_.texts("level" + std::to_string(number_)); }
+
+void Level::showScene(int index) {
+  Scene& next = returnScene(index);
+  scenes_.at(static_cast<size_t>(current_))->setVisible(false);
+  next.setVisible(true);
+  current_ = index;
+  backScene = 0;
+  ui.refresh();
+  game_.emit({Event::Kind::SceneShown, index, {}});
+}
+
+Scene& Level::returnScene(int index) {
+  if (index < 0 || index >= sceneCount())
+    throw std::out_of_range("level " + std::to_string(number_) + " has no scene index " +
+                            std::to_string(index));
+  return *scenes_[static_cast<size_t>(index)];
+}
+
+void Level::addItem(int item) {
+  items_.push_back(item);
+  ui.refresh();
+  game_.emit({Event::Kind::ItemAdded, item, {}});
+}
+
+void Level::removeAt(size_t index) {
+  int item = items_.at(index);
+  items_.erase(items_.begin() + static_cast<long>(index));
+  if (selectedIndex_ == static_cast<int>(index)) {
+    selectedIndex_ = -1;
+  } else if (selectedIndex_ > static_cast<int>(index)) {
+    --selectedIndex_;
+  }
+  selected_.item = selectedIndex_ < 0 ? 0 : items_[static_cast<size_t>(selectedIndex_)];
+  ui.refresh();
+  game_.emit({Event::Kind::ItemRemoved, item, {}});
+}
+
+void Level::removeSelectedItem() {
+  if (selectedIndex_ < 0) return;
+  removeAt(static_cast<size_t>(selectedIndex_));
+}
+
+void Level::addItemCombination(int a, int b, int c, std::function<void()> then) {
+  combinations_.push_back({a, b, c, std::move(then)});
+}
+
+const Level::Combination* Level::findCombination(int a, int b) const {
+  for (const auto& k : combinations_)
+    if ((k.a == a && k.b == b) || (k.a == b && k.b == a)) return &k;
+  return nullptr;
+}
+
+void Level::showTutorial(bool, std::vector<std::string> lines, std::function<void()> done) {
+  ui.queueBubble(std::move(lines), std::move(done));
+}
+
+void Level::playSound(std::string_view cue) { game_.emit({Event::Kind::Sound, 0, std::string(cue)}); }
+
+void Level::passAnswer(int step) {
+  answers_.insert(step);
+  game_.emit({Event::Kind::Answer, step, {}});
+}
+
+void Level::win() {
+  won_ = true;
+  game_.emit({Event::Kind::Win, 0, {}});
+}
+
+void Level::press(Point p) {
+  if (won_) return;
+  if (ui.bubbleOnShow()) {
+    ui.advanceBubble();
+    return;
+  }
+  Clip* hit = hitTest(*this, p);
+  if (hit && childOf(ui, hit)) {
+    hit->dispatchPress();
+    return;
+  }
+  Scene& scene = current();
+  Clip* piece = childOf(scene, hit);
+  game_.emit({Event::Kind::Hit, 0, piece ? piece->name() : std::string()});
+  if (hit) hit->dispatchPress();
+}
+
+void Level::pressBack() {
+  if (won_ || ui.bubbleOnShow() || current_ == 0) return;
+  showScene(backScene);
+}
+
+bool Level::select(int item) {
+  auto it = std::find(items_.begin(), items_.end(), item);
+  if (it == items_.end()) return false;
+  selectSlot(static_cast<int>(it - items_.begin()));
+  return true;
+}
+
+void Level::selectSlot(int index) {
+  if (index < 0 || index >= static_cast<int>(items_.size())) return;
+  selectedIndex_ = index;
+  selected_.item = items_[static_cast<size_t>(index)];
+  ui.refresh();
+}
+
+void Level::deselect() {
+  selectedIndex_ = -1;
+  selected_.item = 0;
+  ui.refresh();
+}
+
+bool Level::combine(int a, int b) {
+  auto first = std::find(items_.begin(), items_.end(), a);
+  if (first == items_.end()) return false;
+  auto second = a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
+  if (second == items_.end()) return false;
+  deselect();
+  const Combination* k = findCombination(a, b);
+  if (!k) return true;
+  // The two items leave in the order the level registered them.
+  for (int item : {k->a, k->b}) removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
+  addItem(k->c);
+  if (k->then) {
+    auto then = k->then;  // the callback may register or change combinations
+    then();
+  }
+  return true;
+}
+
+void Level::pressSlot(int index) {
+  if (won_ || index < 0 || index >= static_cast<int>(items_.size())) return;
+  if (selectedIndex_ == index) {
+    deselect();
+    return;
+  }
+  if (selectedIndex_ >= 0) {
+    int a = items_[static_cast<size_t>(selectedIndex_)], b = items_[static_cast<size_t>(index)];
+    if (findCombination(a, b)) {
+      combine(a, b);
+      return;
+    }
+  }
+  selectSlot(index);
+}
+
+}  // namespace lockout

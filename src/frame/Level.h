@@ -1,0 +1,106 @@
+// One level being played: its scenes (one per scene index, all created and
+// set up before the first press), the inventory, the back control and the
+// overlay `ui`. Every scene holds it as `lvl`. After `win` it takes no more
+// presses.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/Clip.h"
+#include "frame/InventorySlot.h"
+#include "frame/LevelDef.h"
+#include "frame/LevelUi.h"
+#include "frame/Texts.h"
+
+namespace lockout {
+
+class Game;
+class Scene;
+
+// Made before the Level's other members, so that `ui` can refer to it.
+struct LevelUiHolder {
+  std::shared_ptr<LevelUi> uiClip;
+};
+
+class Level : private LevelUiHolder, public Clip {
+ public:
+  // Builds every scene from its art and runs every set-up; `start()` then
+  // shows the hub. Throws ArtError when art is missing or malformed.
+  Level(const LevelDef& def, Game& game);
+  ~Level() override;
+  void start();
+
+  int number() const { return number_; }
+  Game& game() const { return game_; }
+
+  // --- what the scenes use ---
+  void showScene(int index);
+  int backScene = 0;
+  Scene& returnScene(int index);
+  template <class S>
+  S& returnScene(int index) {
+    return dynamic_cast<S&>(returnScene(index));
+  }
+  void addItem(int item);
+  const InventorySlot& selectedItem() const { return selected_; }
+  void removeSelectedItem();
+  void addItemCombination(int a, int b, int c, std::function<void()> then = {});
+  void showTutorial(bool show, std::vector<std::string> lines, std::function<void()> done);
+  void playSound(std::string_view cue);
+  void passAnswer(int step);
+  void win();
+  LevelUi& ui;
+
+  // --- what the player does ---
+  void press(Point p);
+  void pressBack();
+  // Selects the first held copy of `item`; false when none is held.
+  bool select(int item);
+  // Selects the item in inventory place `index` (from 0).
+  void selectSlot(int index);
+  void deselect();
+  // Combines two held items as the player does; false when either is not
+  // held. Where the pair makes nothing, nothing changes. Nothing is selected
+  // afterwards.
+  bool combine(int a, int b);
+  // A press on inventory place `index`: select, deselect or combine.
+  void pressSlot(int index);
+
+  // --- what the shell, the tools and the tests read ---
+  int sceneCount() const { return static_cast<int>(scenes_.size()); }
+  int currentIndex() const { return current_; }
+  Scene& current() { return *scenes_.at(static_cast<size_t>(current_)); }
+  bool won() const { return won_; }
+  const std::vector<int>& inventory() const { return items_; }
+  int selectedPlace() const { return selectedIndex_; }
+  const std::set<int>& answers() const { return answers_; }
+  const Texts& texts() const;
+  struct Combination {
+    int a, b, c;
+    std::function<void()> then;
+  };
+  const std::vector<Combination>& combinations() const { return combinations_; }
+
+ private:
+  const Combination* findCombination(int a, int b) const;
+  void removeAt(size_t index);
+
+  Game& game_;
+  int number_;
+  std::vector<Scene*> scenes_;
+  int current_ = 0;
+  std::vector<int> items_;
+  int selectedIndex_ = -1;
+  InventorySlot selected_;
+  std::vector<Combination> combinations_;
+  std::set<int> answers_;
+  bool won_ = false;
+};
+
+}  // namespace lockout

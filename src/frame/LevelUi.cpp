@@ -1,0 +1,110 @@
+#include "frame/LevelUi.h"
+
+#include "display/ArtError.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+
+namespace lockout {
+
+namespace {
+const std::string kNoLine;
+}
+
+LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art)
+    : Clip("ui"), tutorial_mc(loadArt(art)), level_(level) {
+  bubbleText_ = &part("bubbleText");
+  tips_ = &part("tips");
+  back_ = &part("back");
+  for (int k = 1; k <= kSlots; ++k) slots_.push_back(&part(("slot" + std::to_string(k)).c_str()));
+  for (const auto& c : children()) c->setTakesPresses(false);
+  back_->setTakesPresses(true);
+  back_->onPress([this](Clip&) { level_.pressBack(); });
+  for (int k = 0; k < kSlots; ++k) {
+    slots_[static_cast<size_t>(k)]->setTakesPresses(true);
+    slots_[static_cast<size_t>(k)]->onPress([this, k](Clip&) { level_.pressSlot(k); });
+  }
+  tutorial_mc.setVisible(false);
+  bubbleText_->setVisible(false);
+}
+
+Clip& LevelUi::loadArt(const std::shared_ptr<const ArtDocument>& art) {
+  art->instantiate(*this, art);
+  this->art = art;
+  return part("tutorial_mc");
+}
+
+Clip& LevelUi::part(const char* name) {
+  if (Clip* c = child(name)) return *c;
+  throw ArtError(art->fileName() + ": the level's overlay has no \"" + name + "\"");
+}
+
+void LevelUi::flushTipsNum() {
+  int tips = level_.game().tipsNum;
+  tips_->setText(std::to_string(tips));
+  level_.game().emit({Event::Kind::Tips, tips, {}});
+}
+
+void LevelUi::refresh() {
+  back_->setVisible(level_.currentIndex() != 0);
+  const auto& items = level_.inventory();
+  for (size_t k = 0; k < slots_.size(); ++k) {
+    Clip& slot = *slots_[k];
+    slot.num = k < items.size() ? items[k] : 0;
+    slot.gotoFrame(static_cast<int>(k) == level_.selectedPlace() ? 2 : 1);
+  }
+}
+
+void LevelUi::queueBubble(std::vector<std::string> lines, std::function<void()> done) {
+  pending_.push_back({std::move(lines), std::move(done)});
+  if (!current_ && !ending_) openNextBubble();
+}
+
+void LevelUi::openNextBubble() {
+  if (pending_.empty()) return;
+  current_ = std::move(pending_.front());
+  pending_.pop_front();
+  line_ = 0;
+  tutorial_mc.setVisible(true);
+  bubbleText_->setVisible(true);
+  bubbleText_->setText(bubbleLine());
+  level_.game().emit({Event::Kind::BubbleOpened, 0, {}});
+  // A list with no text at all ends at once.
+  if (bubbleLine().empty()) endBubble();
+}
+
+const std::string& LevelUi::bubbleLine() const {
+  if (!current_ || line_ >= current_->lines.size()) return kNoLine;
+  return current_->lines[line_];
+}
+
+void LevelUi::advanceBubble() {
+  if (!current_) return;
+  ++line_;
+  if (bubbleLine().empty()) {
+    endBubble();
+  } else {
+    bubbleText_->setText(bubbleLine());
+  }
+}
+
+void LevelUi::finishBubble() {
+  if (current_) endBubble();
+}
+
+void LevelUi::endBubble() {
+  auto done = std::move(current_->done);
+  current_.reset();
+  bubbleText_->setVisible(false);
+  // A bubble asked for by the callback waits until this one has closed.
+  ending_ = true;
+  if (done) done();
+  ending_ = false;
+  level_.game().emit({Event::Kind::BubbleClosed, 0, {}});
+  if (!pending_.empty()) {
+    openNextBubble();
+  } else {
+    tutorial_mc.setVisible(false);
+  }
+}
+
+}  // namespace lockout

@@ -1,0 +1,65 @@
+// The overlay of a running level, drawn above its scenes from
+// assets/art/ui/level_ui.svg: the inventory bar (slot1..slot8), the back
+// control, the tip counter, the hint button and the tutorial bubble
+// `tutorial_mc` with its line of text `bubbleText`. Bubbles asked for while
+// one is on show wait their turn: none is dropped or shown twice.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/ArtDocument.h"
+#include "display/Clip.h"
+
+namespace lockout {
+
+class Level;
+
+class LevelUi : public Clip {
+ public:
+  static constexpr int kSlots = 8;
+
+  // Throws ArtError when the art lacks one of the controls.
+  LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art);
+
+  Clip& tutorial_mc;
+  // Shows the current tipsNum of the Game.
+  void flushTipsNum();
+
+  // --- bubbles ---
+  void queueBubble(std::vector<std::string> lines, std::function<void()> done);
+  bool bubbleOnShow() const { return current_.has_value(); }
+  // One press on the bubble: the next line, or the end of the bubble.
+  void advanceBubble();
+  // Runs the bubble on show to its end (all of its lines).
+  void finishBubble();
+  const std::string& bubbleLine() const;
+
+  // Redraws the inventory bar and the back control from the level's state.
+  void refresh();
+
+ private:
+  void openNextBubble();
+  void endBubble();
+  Clip& part(const char* name);
+  Clip& loadArt(const std::shared_ptr<const ArtDocument>& art);
+
+  struct Bubble {
+    std::vector<std::string> lines;
+    std::function<void()> done;
+  };
+  Level& level_;
+  Clip* bubbleText_ = nullptr;
+  Clip* tips_ = nullptr;
+  Clip* back_ = nullptr;
+  std::vector<Clip*> slots_;
+  std::deque<Bubble> pending_;
+  std::optional<Bubble> current_;
+  size_t line_ = 0;
+  bool ending_ = false;
+};
+
+}  // namespace lockout

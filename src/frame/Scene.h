@@ -1,0 +1,109 @@
+// The base of every scene class: one view of a level, whose named children
+// (its pieces and hotspots) come from the scene's art. A scene class is its
+// set-up plus one short handler per piece; the calls here are the shared
+// moves of every room (show, hide, frames, presses, items, hints), and the
+// puzzle mechanics live beside it in src/frame/.
+//
+// Other scenes of the level reach a scene through lvl->returnScene(i) and use
+// the same calls on its pieces.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "display/Clip.h"
+#include "frame/Level.h"
+
+namespace lockout {
+
+class Scene : public Clip {
+ public:
+  Scene() = default;
+  // Runs once, when the level starts, before the first press.
+  virtual void setup() {}
+
+  Level* lvl = nullptr;
+  int index() const { return index_; }
+
+  // --- pieces ---
+  // The child of that name; throws ArtError naming the scene and the child
+  // when the art has none (or it was taken out of the scene).
+  Clip& piece(std::string_view name);
+  bool has(std::string_view name) const { return child(name) != nullptr; }
+  void show(std::string_view name) { piece(name).setVisible(true); }
+  void hide(std::string_view name) { piece(name).setVisible(false); }
+  void show(std::initializer_list<std::string_view> names);
+  void hide(std::initializer_list<std::string_view> names);
+  bool visible(std::string_view name) { return piece(name).visible(); }
+  int frame(std::string_view name) { return piece(name).frame(); }
+  void gotoFrame(std::string_view name, int frame);
+  void noPresses(std::string_view name) { piece(name).setTakesPresses(false); }
+  void pressesAsWhole(std::string_view name) { piece(name).setTakesPressesAsWhole(true); }
+  void removeHandler(std::string_view name) { piece(name).removePressHandlers(); }
+  // Takes a hotspot out of the scene for good.
+  void takeOut(std::string_view name);
+
+  // --- handlers ---
+  void onPress(std::string_view name, std::function<void()> fn);
+  void onPress(std::string_view name, std::function<void(Clip&)> fn);
+  template <class S>
+  void onPress(std::string_view name, void (S::*method)()) {
+    onPress(name, std::function<void()>([this, method] { (static_cast<S*>(this)->*method)(); }));
+  }
+  template <class S>
+  void onPress(std::string_view name, void (S::*method)(Clip&)) {
+    onPress(name, std::function<void(Clip&)>(
+                      [this, method](Clip& c) { (static_cast<S*>(this)->*method)(c); }));
+  }
+  template <class Handler>
+  void onPress(std::initializer_list<std::string_view> names, Handler h) {
+    for (auto n : names) onPress(n, h);
+  }
+
+  // --- items ---
+  int selected() const { return lvl->selectedItem().item; }
+  bool holding(int item) const { return selected() == item; }
+  void consume() { lvl->removeSelectedItem(); }
+  Scene& scene(int index) { return lvl->returnScene(index); }
+
+  // --- one-shot hints (tutorial bubbles) ---
+  // While `guard` holds, opens bubble `number` of the level's texts in
+  // `language`; its callback hides the bubble and, when `clearsItself`,
+  // clears the guard so that the bubble shows once.
+  void hint(bool& guard, int number, bool clearsItself, int language);
+
+  // --- what the art check reads ---
+  // Declares that piece `over` lies above piece `under` and covers it whole.
+  void cover(std::string_view over, std::string_view under);
+  // Declares that the code steps `name` up to frame `frames`.
+  void needFrames(std::string_view name, int frames);
+  const std::vector<std::pair<std::string, std::string>>& covers() const { return covers_; }
+  // Every piece the code has asked for, with the highest frame it needs.
+  const std::map<std::string, int, std::less<>>& piecesUsed() const { return used_; }
+  const std::set<std::string, std::less<>>& piecesMissing() const { return missing_; }
+
+ private:
+  friend class Level;
+  int index_ = 0;
+  std::vector<std::pair<std::string, std::string>> covers_;
+  std::map<std::string, int, std::less<>> used_;
+  std::set<std::string, std::less<>> missing_;
+  std::set<std::string, std::less<>> takenOut_;
+  // In the art check a missing piece is recorded and stood in for, so that
+  // one run finds every fault.
+  bool lenient_ = false;
+  std::map<std::string, ClipPtr, std::less<>> standIns_;
+};
+
+// A plain picture view: no handlers, cached as a bitmap.
+class PictureScene : public Scene {
+ public:
+  void setup() override { setCachedAsBitmap(true); }
+};
+
+}  // namespace lockout

@@ -1,0 +1,39 @@
+// The player-visible texts of a level, in English and Chinese, read from
+// assets/text/levelN.json:
+//   { "hints":   { "en": ["step 0 ...", ...], "zh": [...] },
+//     "bubbles": { "1": { "en": ["line", ...], "zh": [...] }, ... } }
+// and the shell's own texts from assets/text/shell.json ({"en": {key: text}, "zh": {...}}).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace lockout {
+
+// Language code 2 selects Chinese, every other value English.
+inline const char* languageKey(int language) { return language == 2 ? "zh" : "en"; }
+
+class Texts {
+ public:
+  Texts() = default;
+  explicit Texts(nlohmann::json data) : data_(std::move(data)) {}
+  // Throws std::runtime_error naming the file when it exists but is malformed;
+  // a missing file gives empty texts.
+  static Texts load(const std::filesystem::path& file);
+
+  // A message list for a tutorial bubble: its lines, then the empty string.
+  std::vector<std::string> bubble(int number, int language) const;
+  // The hint for an answer step, or nothing when the level has none yet.
+  std::optional<std::string> hint(int step, int language) const;
+  int hintCount(int language) const;
+  // A shell text by key, falling back to English, then to the key itself.
+  std::string text(const std::string& key, int language) const;
+
+ private:
+  nlohmann::json data_ = nlohmann::json::object();
+};
+
+}  // namespace lockout

@@ -1,0 +1,33 @@
+// A winding piece: each press plays "click_num" and steps it one frame
+// forward, never wrapping; on its last frame it stops taking presses and
+// `onWound` runs (in that same press).
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace lockout {
+
+class Scene;
+
+struct WindingSpec {
+  std::string piece;
+  std::function<void()> onWound;
+  std::string sound = "click_num";
+};
+
+class Winding {
+ public:
+  Winding() = default;
+  Winding(const Winding&) = delete;
+  Winding& operator=(const Winding&) = delete;
+  // Attaches the handler (several may be wound in one scene, one object each).
+  void setup(Scene& scene, WindingSpec spec);
+  void press();
+
+ private:
+  Scene* scene_ = nullptr;
+  WindingSpec spec_;
+};
+
+}  // namespace lockout

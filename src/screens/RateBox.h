@@ -1,0 +1,23 @@
+// The rating prompt: a small window with two buttons that react to a full
+// click. `btn1` records that the player rated the game and, one minute later,
+// gives one extra tip; `btn2` only closes the prompt. Both close it at once.
+#pragma once
+
+#include "display/Clip.h"
+
+namespace lockout {
+
+class Game;
+
+class RateBox : public Clip {
+ public:
+  static constexpr double kRewardDelayMs = 60000;
+  // Loads assets/art/ui/ratebox.svg; throws ArtError when a button is missing.
+  explicit RateBox(Game& game);
+
+ private:
+  void onButton(Clip& button);
+  Game& game_;
+};
+
+}  // namespace lockout
