@@ -31,12 +31,14 @@ std::vector<std::string> Texts::bubble(int number, int language) const {
   return lines;
 }
 
-std::optional<std::string> Texts::hint(int step, int language) const {
+std::optional<Hint> Texts::hint(int step, int language) const {
   auto h = data_.find("hints");
   if (h == data_.end()) return std::nullopt;
   auto l = h->find(languageKey(language));
   if (l == h->end() || step < 0 || step >= static_cast<int>(l->size())) return std::nullopt;
-  return (*l)[static_cast<size_t>(step)].get<std::string>();
+  const auto& one = (*l)[static_cast<size_t>(step)];
+  if (one.is_string()) return Hint{one.get<std::string>(), one.get<std::string>(), {}};
+  return Hint{one.value("nudge", ""), one.value("answer", ""), one.value("outOfReach", "")};
 }
 
 int Texts::hintCount(int language) const {

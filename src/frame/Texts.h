@@ -1,17 +1,26 @@
 // The player-visible texts of a level, in English and Chinese, read from
 // assets/text/levelN.json:
-//   { "hints":   { "en": ["step 0 ...", ...], "zh": [...] },
+//   { "hints":   { "en": [{"nudge": "...", "answer": "..."}, ...], "zh": [...] },
 //     "bubbles": { "1": { "en": ["line", ...], "zh": [...] }, ... } }
 // and the shell's own texts from assets/text/shell.json ({"en": {key: text}, "zh": {...}}).
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace lockout {
+
+// The hint for one answer step: a nudge to take first, then the answer; and,
+// where the step can fall out of reach in play, when that happens.
+struct Hint {
+  std::string nudge;
+  std::string answer;
+  std::string outOfReach;
+};
 
 // Language code 2 selects Chinese, every other value English.
 inline const char* languageKey(int language) { return language == 2 ? "zh" : "en"; }
@@ -27,7 +36,7 @@ class Texts {
   // A message list for a tutorial bubble: its lines, then the empty string.
   std::vector<std::string> bubble(int number, int language) const;
   // The hint for an answer step, or nothing when the level has none yet.
-  std::optional<std::string> hint(int step, int language) const;
+  std::optional<Hint> hint(int step, int language) const;
   int hintCount(int language) const;
   // A shell text by key, falling back to English, then to the key itself.
   std::string text(const std::string& key, int language) const;
