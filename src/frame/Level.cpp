@@ -41,7 +41,13 @@ Level::Level(const LevelDef& def, Game& game)
   }
 }
 
-Level::~Level() = default;
+Level::~Level() {
+  for (auto id : timers_) game_.clock().cancel(id);
+}
+
+void Level::callLater(double delayMs, std::function<void()> fn) {
+  timers_.push_back(game_.clock().callLater(delayMs, std::move(fn)));
+}
 
 void Level::start() {
   showScene(0);

@@ -4,6 +4,7 @@
 // presses.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -53,6 +54,9 @@ class Level : private LevelUiHolder, public Clip {
   void addItemCombination(int a, int b, int c, std::function<void()> then = {});
   void showTutorial(bool show, std::vector<std::string> lines, std::function<void()> done);
   void playSound(std::string_view cue);
+  // A delayed call on the game's clock that belongs to this level: it is
+  // dropped if the level closes first.
+  void callLater(double delayMs, std::function<void()> fn);
   void passAnswer(int step);
   void win();
   LevelUi& ui;
@@ -101,6 +105,7 @@ class Level : private LevelUiHolder, public Clip {
   std::vector<Combination> combinations_;
   std::set<int> answers_;
   bool won_ = false;
+  std::vector<std::uint64_t> timers_;
 };
 
 }  // namespace lockout
