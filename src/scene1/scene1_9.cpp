@@ -1,0 +1,23 @@
+#include "scene1/scene1_9.h"
+
+namespace scene1 {
+
+void scene1_9::setup() {
+  hide("it1");
+  onPress("clickZone", &scene1_9::onClickZone);
+}
+
+// The hotspot stays visible but inert; the hub's closed door goes and
+// uncovers the exit beneath it.
+void scene1_9::onClickZone() {
+  if (!holding(4)) return;
+  consume();
+  removeHandler("clickZone");
+  show("it1");
+  scene(0).hide("goto4");
+  scene(0).show("it6");
+  scene(0).hide("it5");
+  lvl->playSound("open");
+}
+
+}  // namespace scene1
