@@ -37,6 +37,8 @@ void ItemSlot::press() {
   if (spec_.onChange) spec_.onChange();
 }
 
-void ItemSlot::detach() { scene_->removeHandler(spec_.piece); }
+void ItemSlot::detach() {
+  scene_->removeHandler(spec_.piece);
+}
 
 }  // namespace lockout

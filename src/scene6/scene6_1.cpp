@@ -7,8 +7,8 @@ namespace scene6 {
 
 namespace {
 // The hub's plain arrows and the close-up each shows.
-constexpr std::pair<const char*, int> kArrows[] = {
-    {"goto1", 6}, {"goto2", 3}, {"goto3", 4}, {"goto4", 2}, {"goto6", 1}, {"goto7", 10}};
+constexpr std::pair<const char*, int> kArrows[] = {{"goto1", 6}, {"goto2", 3}, {"goto3", 4},
+                                                   {"goto4", 2}, {"goto6", 1}, {"goto7", 10}};
 }  // namespace
 
 void scene6_1::setup() {
@@ -27,10 +27,14 @@ void scene6_1::setup() {
   onPress("gotoWin", &scene6_1::onGotoWin);
 }
 
-void scene6_1::onGoto(int target) { lvl->showScene(target); }
+void scene6_1::onGoto(int target) {
+  lvl->showScene(target);
+}
 
 // Under the desk, until the red button there has opened the hatch.
-void scene6_1::onGoto5() { lvl->showScene(visible("it9") ? 9 : 5); }
+void scene6_1::onGoto5() {
+  lvl->showScene(visible("it9") ? 9 : 5);
+}
 
 void scene6_1::onGotoWin() {
   lvl->win();

@@ -3,11 +3,11 @@
 namespace scene6 {
 
 void scene6_11::setup() {
-  keypad.setup(*this, {.keys = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9",
-                                "it10"},
-                       .look = lockout::KeyLook::Hide,
-                       .solution = {6, 8, 7, 2},
-                       .onSolved = [this] { onSolved(); }});
+  keypad.setup(*this,
+               {.keys = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9", "it10"},
+                .look = lockout::KeyLook::Hide,
+                .solution = {6, 8, 7, 2},
+                .onSolved = [this] { onSolved(); }});
 }
 
 // The door opens; its keypad goes with the closed door.

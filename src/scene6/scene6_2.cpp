@@ -2,7 +2,9 @@
 
 namespace scene6 {
 
-void scene6_2::setup() { onPress("it1", &scene6_2::onIt1); }
+void scene6_2::setup() {
+  onPress("it1", &scene6_2::onIt1);
+}
 
 void scene6_2::onIt1() {
   removeHandler("it1");

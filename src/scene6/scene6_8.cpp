@@ -7,9 +7,9 @@ void scene6_8::setup() {
   // Red six, green two, blue three: the dice behind the wall panel's keypad.
   // The dials stay live after the solve; the safe's closed door is what keeps
   // the player from coming back.
-  lock.setup(*this, {.dials = {"it1", "it2", "it3"},
-                     .solution = {6, 2, 3},
-                     .onSolved = [this] { onSolved(); }});
+  lock.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {6, 2, 3}, .onSolved = [this] {
+                       onSolved();
+                     }});
 }
 
 void scene6_8::onSolved() {
