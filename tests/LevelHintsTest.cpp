@@ -18,6 +18,7 @@ struct LevelHints {
 
 const LevelHints kLevels[] = {
     {6, 6, {1, 2}},
+    {11, 8, {}},
 };
 
 bool hasNonAscii(const std::string& s) {
