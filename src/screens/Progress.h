@@ -4,7 +4,8 @@
 // bought in it).
 //
 //   "progress": {"won": [1, 2],
-//                "attempt": {"level": 3, "presses": [[x, y, ms], ...],
+//                "attempt": {"level": 3, "inputs": [["p", ms, x, y], ["s", ms, item],
+//                                                   ["d", ms], ["c", ms, a, b], ["n", ms]],
 //                            "check": "...", "hints": {"0": 1}}}
 #pragma once
 
@@ -15,16 +16,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "frame/Level.h"
+
 namespace lockout {
 
-struct Press {
-  double x = 0, y = 0;
-  double atMs = 0;  // time since the level opened
+struct KeptInput {
+  Level::Input input;
+  double atMs = 0;  // time into the attempt
 };
 
 struct Attempt {
   int level = 0;
-  std::vector<Press> presses;
+  std::vector<KeptInput> inputs;
   std::string check;          // the level's state after the last press
   std::map<int, int> hints;   // answer step -> tiers bought (1 nudge, 2 answer)
 };

@@ -116,7 +116,7 @@ void Shell::playLevel(int number) {
   Level& level = game_.openLevel(number);
   levelOpenedMs_ = nowMs(game_);
   carriedMs_ = 0;
-  if (progress_.attempt.level == number && !progress_.attempt.presses.empty()) {
+  if (progress_.attempt.level == number && !progress_.attempt.inputs.empty()) {
     if (!resume(level)) {
       Level& fresh = game_.openLevel(number);
       levelOpenedMs_ = nowMs(game_);
@@ -135,8 +135,8 @@ void Shell::playLevel(int number) {
 }
 
 void Shell::bindLevel(Level& level) {
-  level.onPress = [this](Point p) { recordPress(p); };
-  level.afterPress = [this] { afterPress(); };
+  level.onInput = [this](const Level::Input& input) { record(input); };
+  level.afterInput = [this] { afterInput(); };
   level.ui.onHint = [this] { openHints(); };
   level.ui.onMenu = [this] { leaveLevel(); };
 }
@@ -148,14 +148,13 @@ bool Shell::resume(Level& level) {
   double at = 0;
   bool ok = true;
   try {
-    for (const Press& p : progress_.attempt.presses) {
-      game_.clock().advance(std::clamp(p.atMs - at, 0.0, kReplayGapMs));
-      at = p.atMs;
-      if (level.won()) {
+    for (const KeptInput& k : progress_.attempt.inputs) {
+      game_.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
+      at = k.atMs;
+      if (level.won() || !level.apply(k.input)) {
         ok = false;
         break;
       }
-      level.press({p.x, p.y});
     }
   } catch (const std::exception& e) {
     game_.debugLog(std::string("replay failed: ") + e.what());
@@ -174,12 +173,12 @@ void Shell::leaveLevel() {
   if (Screen* levels = window(game_, "levels")) refreshLevels(*levels);
 }
 
-void Shell::recordPress(Point p) {
+void Shell::record(const Level::Input& input) {
   if (replaying_) return;
-  progress_.attempt.presses.push_back({p.x, p.y, carriedMs_ + nowMs(game_) - levelOpenedMs_});
+  progress_.attempt.inputs.push_back({input, carriedMs_ + nowMs(game_) - levelOpenedMs_});
 }
 
-void Shell::afterPress() {
+void Shell::afterInput() {
   if (replaying_) return;
   Level* level = game_.level();
   if (!level) return;
@@ -219,12 +218,13 @@ void Shell::finishLevel() {
 
   auto win = std::make_shared<Screen>(game_, "win");
   bool last = number >= kLastLevel;
-  win->say("title", text(last ? "win.finalTitle" : "win.title"));
+  win->say("title", text(last ? "win.finalTitle" : "win.escaped"));
   win->say("levelName", text("level." + std::to_string(number) + ".name"));
   win->say("time", text("win.timeTaken") + " " + minutesAndSeconds(took));
   win->say("message", text(last ? "win.finalMessage" : first ? "win.firstTip" : "win.again"));
   bool hasNext = !last && findLevel(number + 1).has_value();
   win->part("next").setVisible(hasNext);
+  win->part("nextLabel").setVisible(hasNext);
   win->button("next", [this, number] { playLevel(number + 1); });
   win->button("levels", [this] {
     game_.removeWindow();

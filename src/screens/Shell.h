@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display/Geometry.h"
+#include "frame/Level.h"
 #include "screens/Progress.h"
 #include "screens/UsageLog.h"
 
@@ -49,8 +50,8 @@ class Shell {
 
  private:
   void onEvent(const Event& e);
-  void recordPress(Point p);
-  void afterPress();
+  void record(const Level::Input& input);
+  void afterInput();
   void finishLevel();
   void bindLevel(Level& level);
   bool resume(Level& level);
