@@ -18,6 +18,8 @@ struct LevelHints {
 
 const LevelHints kLevels[] = {
     {6, 6, {1, 2}},
+    {7, 7, {}},
+    {10, 6, {}},
     {11, 8, {}},
 };
 

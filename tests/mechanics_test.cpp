@@ -227,6 +227,21 @@ TEST(SequencePad, SolvingDropsTheLists) {
   EXPECT_TRUE(pad.finished());
 }
 
+TEST(SequencePad, AFinishedPadIgnoresAPressThatReachesALitButton) {
+  TestGame t;
+  SequencePad pad;
+  t.open({scene([&](Scene& s) { pad.setup(s, {.buttons = {"it1", "it2"}, .stages = {{"it2", "it1"}}}); })});
+  Scene& s = t.level->current();
+  t.press("it2");
+  t.press("it1");
+  t.take();
+  s.piece("it1").dispatchPress();  // as if a press reached the lit button after all
+  EXPECT_EQ(t.take(), Trace{}) << "no click, no reset";
+  EXPECT_EQ(framesOf(s, {"it1", "it2"}), (std::vector<int>{2, 2}));
+  EXPECT_FALSE(s.piece("it1").takesPresses());
+  EXPECT_TRUE(pad.passWords.empty());
+}
+
 TEST(SequencePad, WrongPressRestoresEveryEnteredButton) {
   TestGame t;
   SequencePad pad;

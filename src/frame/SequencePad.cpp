@@ -23,6 +23,9 @@ void SequencePad::setup(Scene& scene, SequenceSpec spec) {
 }
 
 void SequencePad::press(Clip& button) {
+  // A finished pad's lists are dropped; a press that still reaches one of
+  // its buttons (they keep their handlers) must not reopen the entry.
+  if (finished_) return;
   scene_->lvl->playSound("click_num");
   passWords.push_back(button.name());
   size_t at = passWords.size() - 1;
