@@ -16,7 +16,9 @@ TEST(Level14Pad, LogsEachPressAndEachFinishedOrder) {
   lockout::Game game;
   lockout::Level& level = game.openLevel(14);
   level.showScene(10);
-  auto press = [&](const char* name) { game.press(level.current().piece(name).hitArea().centre()); };
+  auto press = [&](const char* name) {
+    game.press(level.current().piece(name).hitArea().centre());
+  };
 
   setenv("LOCKOUT_DEBUG", "1", 1);
   testing::internal::CaptureStderr();
@@ -28,7 +30,8 @@ TEST(Level14Pad, LogsEachPressAndEachFinishedOrder) {
   std::string log = testing::internal::GetCapturedStderr();
   unsetenv("LOCKOUT_DEBUG");
 
-  EXPECT_EQ(log, "[lockout] 对\n[lockout] 错\n[lockout] 对\n[lockout] 对\n[lockout] 对\n[lockout] 满\n");
+  EXPECT_EQ(log,
+            "[lockout] 对\n[lockout] 错\n[lockout] 对\n[lockout] 对\n[lockout] 对\n[lockout] 满\n");
   EXPECT_TRUE(level.current().visible("it10")) << "the first order's lamp";
 }
 
