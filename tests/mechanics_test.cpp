@@ -286,6 +286,25 @@ TEST(SequencePad, MultiStageRunsItsStagesInOrder) {
   EXPECT_FALSE(s.piece("it2").hasPressHandler()) << "the finished pad takes no more presses";
 }
 
+TEST(SequencePad, ReportsEachPressAsRightOrWrongBeforeTheStageEnds) {
+  TestGame t;
+  SequencePad pad;
+  std::string log;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3"},
+                  .stages = {{"it1", "it2"}, {"it3"}},
+                  .mark = ButtonMark::Hide,
+                  .onStage = [&](int) { log += "|"; },
+                  .onEntry = [&](bool right) { log += right ? "+" : "-"; }});
+  })});
+  t.press("it1");
+  t.press("it3");  // wrong: the stage starts again
+  t.press("it1");
+  t.press("it2");
+  t.press("it3");
+  EXPECT_EQ(log, "+-++|+|");
+}
+
 TEST(ItemSlot, FillsWithAcceptedItemsAndGivesThemBack) {
   TestGame t;
   ItemSlot slot;

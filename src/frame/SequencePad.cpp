@@ -33,8 +33,10 @@ void SequencePad::press(Clip& button) {
     if (spec_.mark == ButtonMark::Frame2) button.gotoFrame(2);
     else button.setVisible(false);
     button.setTakesPresses(false);
+    if (spec_.onEntry) spec_.onEntry(true);
   } else {
     restoreEntered();
+    if (spec_.onEntry) spec_.onEntry(false);
     return;
   }
   if (passWords.size() < answers.size()) return;
