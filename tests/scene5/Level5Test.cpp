@@ -48,6 +48,11 @@ class Level5 : public ::testing::Test {
       return e.kind == Event::Kind::Sound && e.name == cue;
     }));
   }
+  // Nothing happened but presses landing: no sound, no item, no step.
+  bool onlyHits() const {
+    return std::all_of(events.begin(), events.end(),
+                       [](const Event& e) { return e.kind == Event::Kind::Hit; });
+  }
   lockout::Scene& scene(int i) { return level->returnScene(i); }
 
   lockout::Game game;
@@ -164,12 +169,13 @@ TEST_F(Level5, GatedPiecesIgnoreTheWrongItem) {
     give(g.item);
     level->showScene(g.scene);
     level->deselect();
+    events.clear();
     press(g.piece);
     level->select(wrong);
     press(g.piece);
     EXPECT_EQ(level->selectedItem().item, wrong) << g.piece << " in scene " << g.scene;
     EXPECT_TRUE(holds(g.item));
-    EXPECT_EQ(sounds(g.cue), 0);
+    EXPECT_TRUE(onlyHits()) << g.piece << " in scene " << g.scene << ": no sound, no item, no step";
     EXPECT_TRUE(scene(g.scene).visible(g.piece));
     level->select(g.item);
     press(g.piece);
