@@ -17,8 +17,10 @@ struct LevelHints {
 };
 
 const LevelHints kLevels[] = {
+    {2, 4, {}},
     {6, 6, {1, 2}},
     {11, 8, {}},
+    {15, 9, {}},
 };
 
 bool hasNonAscii(const std::string& s) {
