@@ -126,6 +126,11 @@ void Level::win() {
 void Level::press(Point p) {
   if (won_) return;
   if (onPress) onPress(p);
+  handlePress(p);
+  if (afterPress) afterPress();
+}
+
+void Level::handlePress(Point p) {
   if (ui.bigItemOnShow()) {
     ui.closeBigItem();
     deselect();

@@ -82,6 +82,8 @@ class Level : private LevelUiHolder, public Clip {
   // Told of every press the level takes, before it is handled (the shell
   // keeps them so that a quit attempt can be resumed).
   std::function<void(Point)> onPress;
+  // Told after every press the level has handled.
+  std::function<void()> afterPress;
 
   // --- what the shell, the tools and the tests read ---
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
@@ -99,6 +101,7 @@ class Level : private LevelUiHolder, public Clip {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
+  void handlePress(Point p);
   const Combination* findCombination(int a, int b) const;
   void removeAt(size_t index);
 
