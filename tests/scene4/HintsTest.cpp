@@ -56,6 +56,20 @@ TEST_P(LevelHints, EveryAnswerStepHasANudgeAndAnAnswerInBothLanguages) {
         << "step " << step << " is not translated";
 }
 
-INSTANTIATE_TEST_SUITE_P(Level4, LevelHints, testing::Values(4));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelHints, testing::Values(4, 13));
+
+// In the garage office the dial box's way closes once it is open, so a fuse
+// left inside is lost for good: the hint for taking it says so.
+TEST(LevelHints, Level13TellsWhenTheFuseFallsOutOfReach) {
+  lockout::Game game;
+  const lockout::Texts& texts = game.texts("level13");
+  for (int language : {1, 2}) {
+    auto fuse = texts.hint(6, language);
+    ASSERT_TRUE(fuse);
+    EXPECT_FALSE(fuse->outOfReach.empty()) << "language " << language;
+    for (int step : {0, 1, 2, 3, 4, 5, 7})
+      EXPECT_TRUE(texts.hint(step, language)->outOfReach.empty()) << step;
+  }
+}
 
 }  // namespace
