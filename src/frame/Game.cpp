@@ -1,5 +1,6 @@
 #include "frame/Game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -25,6 +26,11 @@ Game::Game(GameOptions options)
   if (running) throw std::logic_error("a Game is already running");
   running = this;
   assets_ = options.assets;
+  wallClock_ = options.wallClock ? std::move(options.wallClock) : [] {
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
+  };
   if (assets_.empty()) {
     const char* env = std::getenv("LOCKOUT_ASSETS");
     assets_ = env && *env ? env : LOCKOUT_ASSET_DIR;
@@ -58,9 +64,13 @@ Clip* Game::topWindow() const {
 Level& Game::openLevel(int number) {
   auto def = findLevel(number);
   if (!def) throw std::out_of_range("there is no level " + std::to_string(number));
+  return openLevel(*def);
+}
+
+Level& Game::openLevel(const LevelDef& def) {
   closeLevel();
-  auto level = std::make_shared<Level>(*def, *this);
-  emit({Event::Kind::LevelOpened, number, {}});
+  auto level = std::make_shared<Level>(def, *this);
+  emit({Event::Kind::LevelOpened, def.number, {}});
   Level& ref = *level;
   // The level goes beneath any window that is open above the running one.
   stage_.addChild(level);
@@ -70,7 +80,11 @@ Level& Game::openLevel(int number) {
 }
 
 void Game::closeLevel() {
-  if (Level* l = level()) l->removeFromParent();
+  Level* l = level();
+  if (!l) return;
+  l->removeFromParent();
+  Clip* top = topWindow();
+  currentWindow = top ? top->name() : std::string();
 }
 
 Clip& Game::openWindow(ClipPtr window) {

@@ -125,6 +125,17 @@ void Level::win() {
 
 void Level::press(Point p) {
   if (won_) return;
+  if (onPress) onPress(p);
+  handlePress(p);
+  if (afterPress) afterPress();
+}
+
+void Level::handlePress(Point p) {
+  if (ui.bigItemOnShow()) {
+    ui.closeBigItem();
+    deselect();
+    return;
+  }
   if (ui.bubbleOnShow()) {
     ui.advanceBubble();
     return;
@@ -183,10 +194,19 @@ bool Level::combine(int a, int b) {
   return true;
 }
 
+void Level::showHotspots() {
+  constexpr double kShownMs = 2000;
+  hotspotsUntil_ = game_.clock().now() + static_cast<std::int64_t>(kShownMs * 1000);
+  // Nothing to do when it ends but let the front end redraw.
+  callLater(kShownMs, [] {});
+}
+
+bool Level::hotspotsShown() const { return game_.clock().now() < hotspotsUntil_; }
+
 void Level::pressSlot(int index) {
   if (won_ || index < 0 || index >= static_cast<int>(items_.size())) return;
   if (selectedIndex_ == index) {
-    deselect();
+    if (!ui.showBigItem(items_[static_cast<size_t>(index)])) deselect();
     return;
   }
   if (selectedIndex_ >= 0) {

@@ -73,8 +73,17 @@ class Level : private LevelUiHolder, public Clip {
   // held. Where the pair makes nothing, nothing changes. Nothing is selected
   // afterwards.
   bool combine(int a, int b);
-  // A press on inventory place `index`: select, deselect or combine.
+  // A press on inventory place `index`: select, combine, or (on the
+  // selected item) show it large; the next press closes it and deselects.
   void pressSlot(int index);
+  // Outlines every hotspot of the scene on show for two seconds.
+  void showHotspots();
+  bool hotspotsShown() const;
+  // Told of every press the level takes, before it is handled (the shell
+  // keeps them so that a quit attempt can be resumed).
+  std::function<void(Point)> onPress;
+  // Told after every press the level has handled.
+  std::function<void()> afterPress;
 
   // --- what the shell, the tools and the tests read ---
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
@@ -92,6 +101,7 @@ class Level : private LevelUiHolder, public Clip {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
+  void handlePress(Point p);
   const Combination* findCombination(int a, int b) const;
   void removeAt(size_t index);
 
@@ -106,6 +116,7 @@ class Level : private LevelUiHolder, public Clip {
   std::set<int> answers_;
   bool won_ = false;
   std::vector<std::uint64_t> timers_;
+  std::int64_t hotspotsUntil_ = -1;
 };
 
 }  // namespace lockout
