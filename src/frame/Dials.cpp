@@ -1,5 +1,6 @@
 #include "frame/Dials.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "frame/Scene.h"
@@ -28,6 +29,8 @@ void DialGroup::setup(Scene& scene, DialSpec spec) {
     throw std::logic_error(scene.name() + ": a dial group needs one rule per dial");
   scene_ = &scene;
   spec_ = std::move(spec);
+  detached_ = false;
+  scene.addMechanic(*this);
   for (size_t i = 0; i < spec_.dials.size(); ++i) {
     const std::string& name = spec_.dials[i];
     Clip& dial = scene.piece(name);
@@ -66,12 +69,53 @@ bool DialGroup::solved() const {
 }
 
 void DialGroup::detach() {
+  detached_ = true;
   for (const auto& name : spec_.dials)
     scene_->removeHandler(spec_.throughZones ? "clickZone" + std::string(1, name.back()) : name);
 }
 
 void DialGroup::hideAll() {
   for (const auto& name : spec_.dials) scene_->hide(name);
+}
+
+
+std::vector<std::string> DialGroup::solutionPresses() const {
+  if (!scene_ || detached_ || solved()) return {};
+  std::vector<std::string> presses;
+  for (size_t i = 0; i < spec_.dials.size(); ++i) {
+    const Clip& dial = scene_->piece(spec_.dials[i]);
+    const FrameRule& rule = spec_.solution[i];
+    int count = dial.frameCount(), at = dial.frame(), plus = dial.plusNum;
+    auto holds = [&] {
+      switch (rule.kind) {
+        case FrameRule::Kind::Exact: return at == rule.frame;
+        case FrameRule::Kind::Last: return at == count;
+        case FrameRule::Kind::AnyBut: return at != rule.frame;
+      }
+      return false;
+    };
+    std::string target = spec_.throughZones ? "clickZone" + std::string(1, spec_.dials[i].back()) : spec_.dials[i];
+    // Stepped as the presses step it: a swing dial goes back and forth, a plain one wraps.
+    for (int steps = 0; !holds(); ++steps) {
+      if (steps > 2 * count + 2) return {};  // no press reaches the rule
+      if (spec_.swingTop > 0) {
+        at = std::clamp(at + plus, 1, count);
+        if (at <= 1) plus = 1;
+        else if (at >= spec_.swingTop) plus = -1;
+      } else {
+        at = at >= count ? 1 : at + 1;
+      }
+      presses.push_back(target);
+    }
+  }
+  return presses;
+}
+
+std::vector<std::string> DialGroup::pressPieces() const {
+  std::vector<std::string> names;
+  for (const auto& name : spec_.dials)
+    names.push_back(spec_.throughZones ? "clickZone" + std::string(1, name.back()) : name);
+  return names;
 }
 
 }  // namespace lockout

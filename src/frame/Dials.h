@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/Mechanic.h"
+
 namespace lockout {
 
 class Clip;
@@ -56,7 +58,7 @@ struct DialSpec {
   std::string sound = "click_num";
 };
 
-class DialGroup {
+class DialGroup : public Mechanic {
  public:
   DialGroup() = default;
   DialGroup(const DialGroup&) = delete;
@@ -70,11 +72,14 @@ class DialGroup {
   // Removes every dial's (or zone's) handler.
   void detach();
   void hideAll();
+  std::vector<std::string> solutionPresses() const override;
+  std::vector<std::string> pressPieces() const override;
 
  private:
   void step(Clip& dial);
   Scene* scene_ = nullptr;
   DialSpec spec_;
+  bool detached_ = false;
 };
 
 // One dial stepped on its own (wrapping), for handlers that do more than a group.

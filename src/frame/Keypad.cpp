@@ -1,5 +1,6 @@
 #include "frame/Keypad.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "frame/Scene.h"
@@ -11,6 +12,8 @@ void Keypad::setup(Scene& scene, KeypadSpec spec) {
     throw std::logic_error(scene.name() + ": a keypad needs one number per key");
   scene_ = &scene;
   spec_ = std::move(spec);
+  detached_ = false;
+  scene.addMechanic(*this);
   passWords.clear();
   for (size_t i = 0; i < spec_.keys.size(); ++i) {
     Clip& key = scene.piece(spec_.keys[i]);
@@ -56,7 +59,45 @@ void Keypad::restore() {
 }
 
 void Keypad::detach() {
+  detached_ = true;
   for (const auto& name : spec_.keys) scene_->removeHandler(name);
 }
+
+
+std::vector<std::string> Keypad::solutionPresses() const {
+  if (!scene_ || detached_ || spec_.solution.empty() || passWords == spec_.solution) return {};
+  auto keyOf = [this](int num) -> const std::string* {
+    for (const auto& name : spec_.keys)
+      if (scene_->piece(name).num == num) return &name;
+    return nullptr;
+  };
+  std::vector<std::string> presses;
+  size_t entered = passWords.size();
+  bool onTrack = entered < spec_.solution.size() &&
+                 std::equal(passWords.begin(), passWords.end(), spec_.solution.begin());
+  if (!onTrack) {
+    // A wrong start is finished with any keys still up, and judged wrong.
+    entered = 0;
+    for (const auto& name : spec_.keys) {
+      if (presses.size() + passWords.size() == spec_.solution.size()) break;
+      if (spec_.look != KeyLook::Hide || scene_->piece(name).visible()) presses.push_back(name);
+    }
+    if (presses.size() + passWords.size() != spec_.solution.size()) return {};
+  }
+  for (size_t i = entered; i < spec_.solution.size(); ++i) {
+    const std::string* key = keyOf(spec_.solution[i]);
+    if (!key) return {};
+    presses.push_back(*key);
+  }
+  return presses;
+}
+
+std::string Keypad::stateKey() const {
+  std::string key;
+  for (int n : passWords) key += std::to_string(n) + ",";
+  return key;
+}
+
+std::vector<std::string> Keypad::pressPieces() const { return spec_.keys; }
 
 }  // namespace lockout

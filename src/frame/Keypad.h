@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/Mechanic.h"
+
 namespace lockout {
 
 class Clip;
@@ -28,7 +30,7 @@ struct KeypadSpec {
   std::function<void()> onSolved;
 };
 
-class Keypad {
+class Keypad : public Mechanic {
  public:
   Keypad() = default;
   Keypad(const Keypad&) = delete;
@@ -38,12 +40,16 @@ class Keypad {
   void detach();
   // Every key back to its unpressed look.
   void restore();
+  std::vector<std::string> solutionPresses() const override;
+  std::vector<std::string> pressPieces() const override;
+  std::string stateKey() const override;
 
   std::vector<int> passWords;
 
  private:
   Scene* scene_ = nullptr;
   KeypadSpec spec_;
+  bool detached_ = false;
 };
 
 }  // namespace lockout

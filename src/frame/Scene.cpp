@@ -1,5 +1,7 @@
 #include "frame/Scene.h"
 
+#include <algorithm>
+
 #include "display/ArtError.h"
 #include "frame/Game.h"
 
@@ -65,6 +67,10 @@ void Scene::cover(std::string_view over, std::string_view under) {
 void Scene::needFrames(std::string_view name, int frames) {
   auto [it, fresh] = used_.try_emplace(std::string(name), frames);
   if (!fresh && it->second < frames) it->second = frames;
+}
+
+void Scene::addMechanic(Mechanic& m) {
+  if (std::find(mechanics_.begin(), mechanics_.end(), &m) == mechanics_.end()) mechanics_.push_back(&m);
 }
 
 }  // namespace lockout

@@ -18,6 +18,7 @@
 
 #include "display/Clip.h"
 #include "frame/Level.h"
+#include "frame/Mechanic.h"
 
 namespace lockout {
 
@@ -87,6 +88,11 @@ class Scene : public Clip {
   const std::map<std::string, int, std::less<>>& piecesUsed() const { return used_; }
   const std::set<std::string, std::less<>>& piecesMissing() const { return missing_; }
 
+  // --- what the solver reads ---
+  // The puzzle mechanics set up on this scene, in the order of their set-up.
+  const std::vector<Mechanic*>& mechanics() const { return mechanics_; }
+  void addMechanic(Mechanic& m);
+
  private:
   friend class Level;
   int index_ = 0;
@@ -98,6 +104,7 @@ class Scene : public Clip {
   // one run finds every fault.
   bool lenient_ = false;
   std::map<std::string, ClipPtr, std::less<>> standIns_;
+  std::vector<Mechanic*> mechanics_;
 };
 
 // A plain picture view: no handlers, cached as a bitmap.

@@ -10,6 +10,8 @@ void SequencePad::setup(Scene& scene, SequenceSpec spec) {
   if (spec.stages.empty()) throw std::logic_error(scene.name() + ": a sequence pad needs a solution");
   scene_ = &scene;
   spec_ = std::move(spec);
+  detached_ = false;
+  scene.addMechanic(*this);
   multiStage_ = spec_.stages.size() > 1;
   allAnswers = spec_.stages;
   answers = allAnswers.front();
@@ -73,7 +75,24 @@ void SequencePad::restoreEntered() {
 }
 
 void SequencePad::detach() {
+  detached_ = true;
   for (const auto& name : spec_.buttons) scene_->removeHandler(name);
 }
+
+
+std::vector<std::string> SequencePad::solutionPresses() const {
+  if (!scene_ || finished_ || detached_ || passWords.size() >= answers.size()) return {};
+  // A wrong button empties the entry at once, so what is entered is always
+  // the start of the stage's list.
+  return {answers.begin() + static_cast<long>(passWords.size()), answers.end()};
+}
+
+std::string SequencePad::stateKey() const {
+  std::string key = std::to_string(allAnswers.size()) + ":";
+  for (const auto& name : passWords) key += name + ",";
+  return key;
+}
+
+std::vector<std::string> SequencePad::pressPieces() const { return spec_.buttons; }
 
 }  // namespace lockout

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/Mechanic.h"
+
 namespace lockout {
 
 class Clip;
@@ -30,7 +32,7 @@ struct SequenceSpec {
   std::function<void()> onSolved;
 };
 
-class SequencePad {
+class SequencePad : public Mechanic {
  public:
   SequencePad() = default;
   SequencePad(const SequencePad&) = delete;
@@ -39,6 +41,10 @@ class SequencePad {
   void press(Clip& button);
   void detach();
   bool finished() const { return finished_; }
+  // The presses that finish the stage in hand (the whole pad when it has one).
+  std::vector<std::string> solutionPresses() const override;
+  std::vector<std::string> pressPieces() const override;
+  std::string stateKey() const override;
 
   std::vector<std::string> answers;
   std::vector<std::string> passWords;
@@ -50,6 +56,7 @@ class SequencePad {
   SequenceSpec spec_;
   bool multiStage_ = false;
   bool finished_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace lockout

@@ -31,6 +31,8 @@ void TileBoard::setup(Scene& scene, TileSpec spec) {
     throw std::logic_error(scene.name() + ": a tile board needs one rule per tile");
   scene_ = &scene;
   spec_ = std::move(spec);
+  detached_ = false;
+  scene.addMechanic(*this);
   for (const auto& name : spec_.tiles)
     scene.onPress(name, std::function<void(Clip&)>([this](Clip& t) { press(t); }));
 }
@@ -48,7 +50,31 @@ bool TileBoard::solved() const {
 }
 
 void TileBoard::detach() {
+  detached_ = true;
   for (const auto& name : spec_.tiles) scene_->removeHandler(name);
 }
+
+
+std::vector<std::string> TileBoard::solutionPresses() const {
+  if (!scene_ || detached_ || solved()) return {};
+  auto accepts = [](const TileRule& rule, int d) {
+    return rule.accepted.empty() || std::any_of(rule.accepted.begin(), rule.accepted.end(), [d](int a) {
+             int n = ((a % 360) + 360) % 360;
+             return (n > 180 ? n - 360 : n) == d;
+           });
+  };
+  std::vector<std::string> presses;
+  for (size_t i = 0; i < spec_.tiles.size(); ++i) {
+    int d = degrees(scene_->piece(spec_.tiles[i]));
+    for (int turns = 0; !accepts(spec_.solution[i], d); ++turns) {
+      if (turns == 3) return {};
+      d = d == 180 ? -90 : d + 90;
+      presses.push_back(spec_.tiles[i]);
+    }
+  }
+  return presses;
+}
+
+std::vector<std::string> TileBoard::pressPieces() const { return spec_.tiles; }
 
 }  // namespace lockout

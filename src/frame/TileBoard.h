@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/Mechanic.h"
+
 namespace lockout {
 
 class Clip;
@@ -30,7 +32,7 @@ struct TileSpec {
   std::function<void()> onSolved;
 };
 
-class TileBoard {
+class TileBoard : public Mechanic {
  public:
   TileBoard() = default;
   TileBoard(const TileBoard&) = delete;
@@ -39,10 +41,13 @@ class TileBoard {
   void press(Clip& tile);
   bool solved() const;
   void detach();
+  std::vector<std::string> solutionPresses() const override;
+  std::vector<std::string> pressPieces() const override;
 
  private:
   Scene* scene_ = nullptr;
   TileSpec spec_;
+  bool detached_ = false;
 };
 
 // A quarter turn clockwise.

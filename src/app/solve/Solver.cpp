@@ -1,0 +1,457 @@
+#include "app/solve/Solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "app/play/Script.h"
+#include "display/HitTest.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "frame/Scene.h"
+
+namespace lockout {
+
+namespace {
+
+// --- actions ------------------------------------------------------------------
+
+struct Act {
+  enum class Kind { Press, Back, Combine, Next, Solve } kind = Kind::Press;
+  int item = 0;             // Press: the item held for it (0: none)
+  std::string piece;        // Press: the piece pressed
+  int a = 0, b = 0;         // Combine: the two items; Solve: the mechanic's place in its scene
+  std::vector<std::string> presses;  // Solve: the presses it took when found
+
+  std::string label() const {
+    switch (kind) {
+      case Kind::Press: return (item ? "select " + std::to_string(item) + ", " : std::string()) + "press " + piece;
+      case Kind::Back: return "back";
+      case Kind::Combine: return "combine " + std::to_string(a) + " " + std::to_string(b);
+      case Kind::Next: return "next";
+      case Kind::Solve: return "solve mechanic " + std::to_string(a + 1);
+    }
+    return {};
+  }
+};
+
+Point centreOf(Level& level, const std::string& name) {
+  Clip* piece = level.current().child(name);
+  if (!piece) throw std::runtime_error("no child \"" + name + "\" in " + level.current().name());
+  return piece->hitArea().centre();
+}
+
+// Lets every due timer fire, as `wait` does, and reads every bubble to its
+// end (while one shows, presses only turn its lines); the lines say so.
+void settle(Game& game, std::vector<std::string>* lines) {
+  auto bubbles = [&] {
+    Level* level = game.level();
+    for (int guard = 0; level && level->ui.bubbleOnShow() && !level->won(); ++guard) {
+      if (guard == 100) throw std::runtime_error("bubbles keep opening");
+      level->finishBubble();
+      if (lines) lines->push_back("next");
+    }
+  };
+  bubbles();
+  for (int guard = 0; !game.clock().idle(); ++guard) {
+    if (guard == 1000) throw std::runtime_error("timers keep setting timers");
+    auto next = game.clock().untilNext();
+    if (!next) break;
+    long ms = std::max(1L, static_cast<long>(std::ceil(static_cast<double>(*next) / 1000.0)));
+    game.clock().advance(static_cast<double>(ms));
+    if (lines) lines->push_back("wait " + std::to_string(ms));
+    bubbles();
+  }
+}
+
+void apply(Game& game, Level& level, const Act& act, std::vector<std::string>* lines) {
+  auto line = [lines](std::string l) {
+    if (lines) lines->push_back(std::move(l));
+  };
+  auto press = [&](const std::string& name) {
+    line("press " + name);
+    game.press(centreOf(level, name));
+  };
+  using K = Act::Kind;
+  switch (act.kind) {
+    case K::Press:
+      if (level.selectedItem().item != act.item) {
+        if (act.item == 0) {
+          line("deselect");
+          level.deselect();
+        } else {
+          line("select " + std::to_string(act.item));
+          if (!level.select(act.item)) throw std::runtime_error("item " + std::to_string(act.item) + " is not held");
+        }
+      }
+      press(act.piece);
+      break;
+    case K::Back: {
+      line("back");
+      Clip* back = level.ui.child("back");
+      if (back && back->visible()) game.press(back->hitArea().centre());
+      break;
+    }
+    case K::Combine:
+      line("combine " + std::to_string(act.a) + " " + std::to_string(act.b));
+      if (!level.combine(act.a, act.b)) throw std::runtime_error("the items are not both held");
+      break;
+    case K::Next:
+      line("next");
+      if (!level.finishBubble()) throw std::runtime_error("no bubble is on show");
+      break;
+    case K::Solve:
+      if (level.selectedItem().item) {
+        line("deselect");
+        level.deselect();
+      }
+      for (const auto& name : act.presses) {
+        if (level.won()) break;
+        press(name);
+      }
+      break;
+  }
+  settle(game, lines);
+}
+
+Level& replay(Game& game, int number, const std::vector<const Act*>& path,
+              std::vector<std::string>* lines = nullptr) {
+  Level& level = game.openLevel(number);
+  settle(game, lines);
+  for (const Act* act : path) apply(game, level, *act, lines);
+  return level;
+}
+
+std::vector<Act> actionsAt(Level& level) {
+  std::vector<Act> acts;
+  if (level.won()) return acts;
+  if (level.ui.bubbleOnShow()) {
+    acts.push_back({.kind = Act::Kind::Next});
+    return acts;
+  }
+  Scene& scene = level.current();
+  // One press for each clip the presses can reach: a piece whose centre the
+  // hit test sends to another piece's handler stands for that press.
+  std::vector<std::string> targets;
+  std::set<const Clip*> reached;
+  for (const auto& child : scene.children()) {
+    const std::string& name = child->name();
+    if (name.empty() || !child->visible() || !child->takesPresses() || scene.child(name) != child.get())
+      continue;
+    Clip* hit = hitTest(level, child->hitArea().centre());
+    if (!hit || childOf(level.ui, hit) || !hit->hasPressHandler()) continue;
+    if (reached.insert(hit).second) targets.push_back(name);
+  }
+  std::set<int> held(level.inventory().begin(), level.inventory().end());
+  std::vector<int> selections{0};
+  selections.insert(selections.end(), held.begin(), held.end());
+  for (int item : selections)
+    for (const auto& name : targets) acts.push_back({.kind = Act::Kind::Press, .item = item, .piece = name});
+  Clip* back = level.ui.child("back");
+  if (level.currentIndex() != 0 && back && back->visible()) acts.push_back({.kind = Act::Kind::Back});
+  std::set<std::pair<int, int>> pairs;
+  const auto& inv = level.inventory();
+  for (const auto& k : level.combinations()) {
+    auto count = [&](int item) { return std::count(inv.begin(), inv.end(), item); };
+    bool both = k.a == k.b ? count(k.a) >= 2 : count(k.a) >= 1 && count(k.b) >= 1;
+    if (both && pairs.insert({k.a, k.b}).second)
+      acts.push_back({.kind = Act::Kind::Combine, .a = k.a, .b = k.b});
+  }
+  const auto& mechanics = scene.mechanics();
+  for (size_t i = 0; i < mechanics.size(); ++i) {
+    auto presses = mechanics[i]->solutionPresses();
+    if (!presses.empty())
+      acts.push_back({.kind = Act::Kind::Solve, .a = static_cast<int>(i), .presses = std::move(presses)});
+  }
+  return acts;
+}
+
+// --- states ---------------------------------------------------------------------
+
+struct Key {
+  std::uint64_t h1, h2;
+  bool operator==(const Key&) const = default;
+};
+struct KeyHash {
+  size_t operator()(const Key& k) const { return static_cast<size_t>(k.h1 ^ (k.h2 * 0x9e3779b97f4a7c15ULL)); }
+};
+
+void describe(const Clip& c, std::string& out) {
+  out += c.name();
+  out += c.visible() ? "|v" : "|h";
+  out += std::to_string(c.frame());
+  out += '|';
+  out += std::to_string(std::lround(c.rotation()));
+  out += c.takesPresses() ? "|p" : "|n";
+  out += c.takesPressesAsWhole() ? "w" : "";
+  out += c.hasPressHandler() ? "|H" : "|-";
+  out += '|';
+  out += std::to_string(c.num);
+  out += ',';
+  out += std::to_string(c.plusNum);
+  if (c.text()) out += "|t" + *c.text();
+  out += '{';
+  for (const auto& child : c.children()) describe(*child, out);
+  out += '}';
+}
+
+// Everything the level shows: every piece of every scene, the mechanics'
+// own entries, the inventory (as a multiset: its order changes nothing a
+// scene does), the selection, the scene on show and its back target, the
+// answer steps, the bubble and the win. Not the selection: every action
+// sets it for itself before it presses, so it changes nothing ahead.
+Key stateKey(Level& level) {
+  std::string s;
+  s.reserve(16384);
+  s += "scene" + std::to_string(level.currentIndex()) + ",back" + std::to_string(level.backScene);
+  s += level.won() ? ",won" : "";
+  s += level.ui.bubbleOnShow() ? ",bubble" + level.ui.bubbleLine() : "";
+  std::vector<int> inv = level.inventory();
+  std::sort(inv.begin(), inv.end());
+  s += ",inv";
+  for (int i : inv) s += " " + std::to_string(i);
+  s += ",ans";
+  for (int a : level.answers()) s += " " + std::to_string(a);
+  s += ",comb";
+  for (const auto& k : level.combinations())
+    s += " " + std::to_string(k.a) + "+" + std::to_string(k.b) + "=" + std::to_string(k.c);
+  for (int i = 0; i < level.sceneCount(); ++i) {
+    Scene& scene = level.returnScene(i);
+    s += "\n#";
+    for (const Mechanic* m : scene.mechanics()) s += m->stateKey() + ";";
+    for (const auto& child : scene.children()) describe(*child, s);
+  }
+  std::uint64_t h1 = 1469598103934665603ULL, h2 = 0x84222325cbf29ce4ULL;
+  for (unsigned char ch : s) {
+    h1 = (h1 ^ ch) * 1099511628211ULL;
+    h2 = (h2 + ch + 1) * 0x100000001b3ULL ^ (h2 >> 29);
+  }
+  return {h1, h2};
+}
+
+struct Node {
+  std::uint32_t parent = 0;
+  Act act;  // how it was first reached
+  int scene = 0;
+  bool won = false;
+  // Reached by a single press on an unsolved puzzle mechanic: explored only
+  // by setting that puzzle to its solution, so that the search does not walk
+  // every setting of every dial.
+  bool probe = false;
+  std::vector<std::uint32_t> next;
+};
+
+std::vector<const Act*> pathTo(const std::deque<Node>& nodes, std::uint32_t id) {
+  std::vector<const Act*> path;
+  for (; id != 0; id = nodes[id].parent) path.push_back(&nodes[id].act);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+std::vector<SolveAction> described(Game& game, int number, const std::vector<const Act*>& path,
+                                   std::vector<std::string>* opening = nullptr) {
+  std::vector<SolveAction> out;
+  Level& level = game.openLevel(number);
+  settle(game, opening);
+  for (const Act* act : path) {
+    SolveAction a{act->label(), {}};
+    apply(game, level, *act, &a.lines);
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+}  // namespace
+
+SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
+  SolveReport report;
+  report.level = number;
+  std::deque<Node> nodes;  // a deque: paths point into it while it grows
+  std::unordered_map<Key, std::uint32_t, KeyHash> index;
+  std::set<int> reported;
+  std::set<std::string> faultsSeen;
+
+  // True when `act` was a press on a puzzle mechanic that is still unsolved.
+  auto probing = [&nodes](Level& level, std::uint32_t parent, const Act* act) {
+    if (!act || act->kind != Act::Kind::Press) return false;
+    for (const Mechanic* m : level.returnScene(nodes[parent].scene).mechanics()) {
+      auto pieces = m->pressPieces();
+      if (std::find(pieces.begin(), pieces.end(), act->piece) != pieces.end() && !m->solutionPresses().empty())
+        return true;
+    }
+    return false;
+  };
+  auto visit = [&](Level& level, std::uint32_t parent, const Act* act) -> std::uint32_t {
+    Key key = stateKey(level);
+    auto [it, fresh] = index.try_emplace(key, static_cast<std::uint32_t>(nodes.size()));
+    if (fresh) {
+      Node n;
+      n.parent = parent;
+      if (act) n.act = *act;
+      n.scene = level.currentIndex();
+      n.won = level.won();
+      n.probe = !n.won && probing(level, parent, act);
+      nodes.push_back(std::move(n));
+      reported.insert(level.answers().begin(), level.answers().end());
+    }
+    return it->second;
+  };
+
+  visit(replay(game, number, {}), 0, nullptr);
+  std::deque<std::uint32_t> queue{0};
+  std::uint32_t firstWin = UINT32_MAX;
+  while (!queue.empty()) {
+    std::uint32_t id = queue.front();
+    queue.pop_front();
+    if (nodes[id].won) {
+      if (firstWin == UINT32_MAX) firstWin = id;
+      continue;
+    }
+    if (nodes.size() >= options.maxStates) {
+      report.complete = false;
+      break;
+    }
+    auto path = pathTo(nodes, id);
+    std::vector<Act> acts = actionsAt(replay(game, number, path));
+    if (nodes[id].probe)
+      acts.erase(std::remove_if(acts.begin(), acts.end(), [](const Act& a) { return a.kind != Act::Kind::Solve; }),
+                 acts.end());
+    for (size_t i = 0; i < acts.size(); ++i) {
+      std::uint32_t to;
+      try {
+        Level& level = replay(game, number, path);
+        apply(game, level, acts[i], nullptr);
+        size_t before = nodes.size();
+        to = visit(level, id, &acts[i]);
+        if (nodes.size() > before) queue.push_back(to);
+      } catch (const std::exception& e) {
+        std::string where = game.level() ? game.level()->current().name() : std::string("?");
+        std::string fault = where + ": " + acts[i].label() + " throws: " + e.what();
+        if (faultsSeen.insert(fault).second) report.faults.push_back(fault);
+        continue;
+      }
+      nodes[id].next.push_back(to);
+    }
+  }
+  report.states = nodes.size();
+  report.escapable = firstWin != UINT32_MAX;
+  if (report.escapable) report.win = described(game, number, pathTo(nodes, firstWin), &report.opening);
+
+  const Texts& texts = game.level()->texts();
+  int steps = texts.hintCount(1);
+  for (int s = 0; s < steps; ++s)
+    if (!reported.count(s)) report.stepsNeverReached.push_back(s);
+  const auto& raw = texts.raw();
+  if (raw.contains("steps") && raw["steps"].is_array())
+    for (size_t s = 0; s < raw["steps"].size(); ++s)
+      if (raw["steps"][s].value("never", false)) report.stepsMarkedNever.push_back(static_cast<int>(s));
+
+  if (!report.complete) return report;
+
+  // Live states reach a win; every other reachable state is a dead end.
+  std::vector<std::vector<std::uint32_t>> into(nodes.size());
+  for (std::uint32_t u = 0; u < nodes.size(); ++u)
+    for (auto v : nodes[u].next) into[v].push_back(u);
+  std::vector<char> live(nodes.size(), 0);
+  std::deque<std::uint32_t> back;
+  for (std::uint32_t u = 0; u < nodes.size(); ++u)
+    if (nodes[u].won) live[u] = 1, back.push_back(u);
+  while (!back.empty()) {
+    auto v = back.front();
+    back.pop_front();
+    for (auto u : into[v])
+      if (!live[u]) live[u] = 1, back.push_back(u);
+  }
+  for (std::uint32_t u = 0; u < nodes.size(); ++u) report.deadStates += !live[u];
+
+  // A dead end is named by the scene and the action that lead from a live
+  // state into a dead one.
+  std::map<std::string, std::pair<std::uint32_t, std::set<std::uint32_t>>> entries;
+  for (std::uint32_t u = 0; u < nodes.size(); ++u) {
+    if (!live[u] || nodes[u].won || nodes[u].next.empty()) continue;
+    bool anyDead = std::any_of(nodes[u].next.begin(), nodes[u].next.end(), [&](auto v) { return !live[v]; });
+    if (!anyDead) continue;
+    auto path = pathTo(nodes, u);
+    std::vector<Act> acts = actionsAt(replay(game, number, path));
+    std::string scene = game.level()->current().name();
+    for (const Act& act : acts) {
+      if (nodes[u].probe && act.kind != Act::Kind::Solve) continue;
+      std::uint32_t v;
+      try {
+        Level& level = replay(game, number, path);
+        apply(game, level, act, nullptr);
+        auto it = index.find(stateKey(level));
+        if (it == index.end()) continue;
+        v = it->second;
+      } catch (const std::exception&) {
+        continue;
+      }
+      if (live[v]) continue;
+      auto& entry = entries[scene + ": " + act.label()];
+      if (entry.second.empty()) {
+        entry.first = u;
+        entry.second.insert(v);
+        auto way = pathTo(nodes, u);
+        Node tail;
+        tail.act = act;
+        std::vector<const Act*> full = way;
+        full.push_back(&tail.act);
+        report.deadEnds.push_back({scene + ": " + act.label(), described(game, number, full), 0});
+      }
+      entry.second.insert(v);
+    }
+  }
+  for (auto& d : report.deadEnds) d.states = entries[d.key].second.size();
+  std::sort(report.deadEnds.begin(), report.deadEnds.end(),
+            [](const DeadEnd& x, const DeadEnd& y) { return x.key < y.key; });
+  return report;
+}
+
+std::string winScript(const SolveReport& report) {
+  std::string s = "level " + std::to_string(report.level) + "\n";
+  for (const auto& l : report.opening) s += l + "\n";
+  for (const auto& a : report.win)
+    for (const auto& l : a.lines) s += l + "\n";
+  return s;
+}
+
+bool replayWins(Game& game, const std::string& script, std::string& why) {
+  std::ostringstream trace;
+  ScriptRunner runner(game, trace);
+  std::istringstream in(script);
+  try {
+    runner.runAll(in, "win");
+  } catch (const ScriptError& e) {
+    why = e.what();
+    return false;
+  }
+  if (!game.level() || !game.level()->won()) {
+    why = "the script ends without a win";
+    return false;
+  }
+  return true;
+}
+
+std::map<std::string, std::string> readKnownDeadEnds(const std::string& file) {
+  std::map<std::string, std::string> known;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    auto at = line.find(" :: ");
+    std::string key = line.substr(0, at);
+    std::string why = at == std::string::npos ? std::string() : line.substr(at + 4);
+    while (!key.empty() && key.back() == ' ') key.pop_back();
+    known[key] = why;
+  }
+  return known;
+}
+
+}  // namespace lockout

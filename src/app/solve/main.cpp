@@ -1,0 +1,117 @@
+// lockout-solve: explores levels through their real scenes and says, per
+// level, whether the room can be escaped, a shortest win (as a lockout-play
+// script), the answer steps no play reports and every dead end.
+//
+//   lockout-solve [--known DIR] [--script] [LEVEL...]
+//
+// With --known, DIR/levelN.deadends lists the dead ends that are known and
+// explained; the run fails when a level cannot be escaped, its win does not
+// replay, an action throws, or a dead end is new or unexplained.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/solve/Solver.h"
+#include "frame/Game.h"
+#include "frame/LevelRegistry.h"
+
+namespace {
+
+int usage(const std::string& why) {
+  std::cerr << "lockout-solve: " << why << "\n"
+            << "usage: lockout-solve [--known DIR] [--script] [--max-states N] [LEVEL...]\n";
+  return 2;
+}
+
+std::string joined(const std::vector<int>& v) {
+  if (v.empty()) return "none";
+  std::string s;
+  for (int x : v) s += (s.empty() ? "" : " ") + std::to_string(x);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lockout;
+  std::string knownDir;
+  bool script = false;
+  SolveOptions options;
+  std::vector<int> levels;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--known") {
+      if (++i >= argc) return usage("--known needs a folder");
+      knownDir = argv[i];
+    } else if (a == "--script") {
+      script = true;
+    } else if (a == "--max-states") {
+      if (++i >= argc) return usage("--max-states needs a number");
+      options.maxStates = std::strtoul(argv[i], nullptr, 10);
+    } else if (a == "-h" || a == "--help") {
+      usage("explores levels and reports wins and dead ends");
+      return 0;
+    } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos) {
+      levels.push_back(std::stoi(a));
+    } else {
+      return usage("unknown argument " + a);
+    }
+  }
+  if (levels.empty()) levels = registeredLevels();
+
+  int failed = 0, passed = 0;
+  try {
+    Game game;
+    for (int n : levels) {
+      if (!findLevel(n)) return usage("level " + std::to_string(n) + " is not built");
+      SolveReport r = solveLevel(game, n, options);
+      std::vector<std::string> faults = r.faults;
+      std::cout << "level " << n << ": " << r.states << " states"
+                << (r.complete ? "" : " (cut short at the state limit)") << ", "
+                << (r.escapable ? "escapable, shortest win " + std::to_string(r.win.size()) + " actions"
+                                : std::string("NOT escapable"))
+                << "\n";
+      std::cout << "  answer steps never reported: " << joined(r.stepsNeverReached)
+                << " (marked never in the texts: " << joined(r.stepsMarkedNever) << ")\n";
+      std::cout << "  dead ends: " << r.deadEnds.size() << " ways in, " << r.deadStates << " dead states\n";
+      auto known = knownDir.empty() ? std::map<std::string, std::string>{}
+                                    : readKnownDeadEnds(knownDir + "/level" + std::to_string(n) + ".deadends");
+      for (const auto& d : r.deadEnds) {
+        auto k = known.find(d.key);
+        std::cout << "    " << d.key << "  (" << d.states << " states)";
+        if (!knownDir.empty()) {
+          if (k == known.end()) {
+            std::cout << "  NEW";
+            faults.push_back("a new dead end: " + d.key);
+          } else if (k->second.empty()) {
+            faults.push_back("a dead end without its explanation: " + d.key);
+          } else {
+            std::cout << "  known: " << k->second;
+          }
+        }
+        std::cout << "\n      way in:";
+        for (const auto& a : d.path) std::cout << " " << a.label << ";";
+        std::cout << "\n";
+      }
+      for (const auto& [key, why] : known) {
+        bool found = false;
+        for (const auto& d : r.deadEnds) found = found || d.key == key;
+        if (!found) std::cout << "    (listed but no longer found: " << key << ")\n";
+      }
+      if (!r.escapable) faults.push_back("the win cannot be reached");
+      if (!r.complete) faults.push_back("the search was cut short");
+      std::string why;
+      if (r.escapable && !replayWins(game, winScript(r), why)) faults.push_back("the win does not replay: " + why);
+      if (script && r.escapable) std::cout << winScript(r);
+      for (const auto& f : faults) std::cout << "  FAULT " << f << "\n";
+      (faults.empty() ? passed : failed)++;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "lockout-solve: " << e.what() << "\n";
+    return 1;
+  }
+  if (!knownDir.empty()) std::cout << passed << " passed, " << failed << " failed\n";
+  return failed == 0 ? 0 : 1;
+}
