@@ -356,5 +356,94 @@ TEST(ToolGroup, OnlyTheLastPieceConsumesTheTool) {
   EXPECT_EQ(l.inventory(), (std::vector<int>{2}));
 }
 
+// --- what the solver asks of the mechanics: the presses to their solution ---
+
+// Presses what the mechanic says, once; the mechanic must then be solved.
+int pressToSolution(TestGame& t, const Mechanic& m) {
+  auto presses = m.solutionPresses();
+  for (const auto& name : presses) t.press(name);
+  EXPECT_TRUE(m.solutionPresses().empty()) << "nothing is left to press once solved";
+  return static_cast<int>(presses.size());
+}
+
+TEST(SolutionPresses, DialsFromWhereTheyStand) {
+  struct Case {
+    const char* what;
+    DialSpec spec;
+    std::vector<std::string> before;  // presses first
+    int presses;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"plain dials wrap from their last frame", {.dials = {"it1", "it2"}, .solution = {5, 2}}, {"it2", "it2"}, 4 + 5});
+  cases.push_back({"zones step their dials", {.dials = {"it1", "it2"}, .solution = {3, 1}, .throughZones = true}, {}, 2});
+  cases.push_back({"last and any-but rules", {.dials = {"it1", "it2"}, .solution = {FrameRule::last(), FrameRule::anyBut(1)}}, {}, 5 + 1});
+  cases.push_back({"a swing dial turns at its top", {.dials = {"it1"}, .solution = {2}, .swingTop = 4}, {"it1", "it1", "it1"}, 3});
+  for (auto& c : cases) {
+    TestGame t;
+    DialGroup lock;
+    int solved = 0;
+    c.spec.onSolved = [&] { ++solved; };
+    t.open({scene([&](Scene& s) { lock.setup(s, std::move(c.spec)); })});
+    for (const auto& p : c.before) t.press(p);
+    solved = 0;
+    ASSERT_EQ(t.level->current().mechanics().size(), 1u) << c.what;
+    EXPECT_EQ(pressToSolution(t, lock), c.presses) << c.what;
+    EXPECT_EQ(solved, 1) << c.what;
+  }
+}
+
+TEST(SolutionPresses, TilesTurnTheShortWayRound) {
+  TestGame t;
+  TileBoard board;
+  bool solved = false;
+  t.open({scene([&](Scene& s) {
+    s.piece("pin2").setRotation(180);
+    board.setup(s, {.tiles = {"pin1", "pin2", "pin3"}, .solution = {-90, TileRule::either(90, 180), TileRule::any()},
+                    .onSolved = [&] { solved = true; }});
+  })});
+  EXPECT_EQ(pressToSolution(t, board), 3) << "three quarter turns for pin1, none for pin2 or pin3";
+  EXPECT_TRUE(solved);
+  board.detach();
+  t.press("pin1");
+  EXPECT_TRUE(board.solutionPresses().empty()) << "a detached board asks for nothing";
+}
+
+TEST(SolutionPresses, KeypadFinishesAWrongStartFirst) {
+  for (bool wrongStart : {false, true}) {
+    TestGame t;
+    Keypad pad;
+    int solved = 0;
+    t.open({scene([&](Scene& s) {
+      pad.setup(s, {.keys = {"it9", "it10", "it11", "it12"}, .look = KeyLook::Hide, .solution = {3, 1, 2},
+                    .onSolved = [&] { ++solved; }});
+    })});
+    t.press(wrongStart ? "it12" : "it11");
+    EXPECT_EQ(pad.stateKey(), wrongStart ? "4," : "3,");
+    EXPECT_EQ(pressToSolution(t, pad), wrongStart ? 2 + 3 : 2) << "wrong start: " << wrongStart;
+    EXPECT_EQ(solved, 1);
+  }
+}
+
+TEST(SolutionPresses, SequencePadOneStageAtATime) {
+  TestGame t;
+  SequencePad pad;
+  std::vector<int> stages;
+  bool solved = false;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3"},
+                  .stages = {{"it2", "it1"}, {"it3"}},
+                  .onStage = [&](int left) { stages.push_back(left); },
+                  .onSolved = [&] { solved = true; }});
+  })});
+  t.press("it2");
+  EXPECT_EQ(pad.solutionPresses(), (std::vector<std::string>{"it1"})) << "the rest of the stage in hand";
+  t.press("it1");
+  EXPECT_EQ(stages, (std::vector<int>{1}));
+  EXPECT_FALSE(solved);
+  EXPECT_EQ(pad.solutionPresses(), (std::vector<std::string>{"it3"}));
+  pressToSolution(t, pad);
+  EXPECT_TRUE(solved);
+}
+
 }  // namespace
 }  // namespace lockout::testing

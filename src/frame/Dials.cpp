@@ -9,19 +9,26 @@ namespace lockout {
 
 bool FrameRule::holds(const Clip& dial) const {
   switch (kind) {
-    case Kind::Exact: return dial.frame() == frame;
-    case Kind::Last: return dial.frame() == dial.frameCount();
-    case Kind::AnyBut: return dial.frame() != frame;
+    case Kind::Exact:
+      return dial.frame() == frame;
+    case Kind::Last:
+      return dial.frame() == dial.frameCount();
+    case Kind::AnyBut:
+      return dial.frame() != frame;
   }
   return false;
 }
 
-void stepDial(Clip& dial) { dial.gotoFrame(dial.frame() >= dial.frameCount() ? 1 : dial.frame() + 1); }
+void stepDial(Clip& dial) {
+  dial.gotoFrame(dial.frame() >= dial.frameCount() ? 1 : dial.frame() + 1);
+}
 
 void swingDial(Clip& dial, int top) {
   dial.gotoFrame(dial.frame() + dial.plusNum);
-  if (dial.frame() <= 1) dial.plusNum = 1;
-  else if (dial.frame() >= top) dial.plusNum = -1;
+  if (dial.frame() <= 1)
+    dial.plusNum = 1;
+  else if (dial.frame() >= top)
+    dial.plusNum = -1;
 }
 
 void DialGroup::setup(Scene& scene, DialSpec spec) {
@@ -44,8 +51,10 @@ void DialGroup::setup(Scene& scene, DialSpec spec) {
 }
 
 void DialGroup::step(Clip& dial) {
-  if (spec_.swingTop > 0) swingDial(dial, spec_.swingTop);
-  else stepDial(dial);
+  if (spec_.swingTop > 0)
+    swingDial(dial, spec_.swingTop);
+  else
+    stepDial(dial);
 }
 
 void DialGroup::press(Clip& dial) {
@@ -78,7 +87,6 @@ void DialGroup::hideAll() {
   for (const auto& name : spec_.dials) scene_->hide(name);
 }
 
-
 std::vector<std::string> DialGroup::solutionPresses() const {
   if (!scene_ || detached_ || solved()) return {};
   std::vector<std::string> presses;
@@ -88,20 +96,26 @@ std::vector<std::string> DialGroup::solutionPresses() const {
     int count = dial.frameCount(), at = dial.frame(), plus = dial.plusNum;
     auto holds = [&] {
       switch (rule.kind) {
-        case FrameRule::Kind::Exact: return at == rule.frame;
-        case FrameRule::Kind::Last: return at == count;
-        case FrameRule::Kind::AnyBut: return at != rule.frame;
+        case FrameRule::Kind::Exact:
+          return at == rule.frame;
+        case FrameRule::Kind::Last:
+          return at == count;
+        case FrameRule::Kind::AnyBut:
+          return at != rule.frame;
       }
       return false;
     };
-    std::string target = spec_.throughZones ? "clickZone" + std::string(1, spec_.dials[i].back()) : spec_.dials[i];
+    std::string target =
+        spec_.throughZones ? "clickZone" + std::string(1, spec_.dials[i].back()) : spec_.dials[i];
     // Stepped as the presses step it: a swing dial goes back and forth, a plain one wraps.
     for (int steps = 0; !holds(); ++steps) {
       if (steps > 2 * count + 2) return {};  // no press reaches the rule
       if (spec_.swingTop > 0) {
         at = std::clamp(at + plus, 1, count);
-        if (at <= 1) plus = 1;
-        else if (at >= spec_.swingTop) plus = -1;
+        if (at <= 1)
+          plus = 1;
+        else if (at >= spec_.swingTop)
+          plus = -1;
       } else {
         at = at >= count ? 1 : at + 1;
       }

@@ -27,8 +27,12 @@ void Keypad::setup(Scene& scene, KeypadSpec spec) {
 void Keypad::press(Clip& key) {
   passWords.push_back(key.num);
   switch (spec_.look) {
-    case KeyLook::Hide: key.setVisible(false); break;
-    case KeyLook::Indicator: scene_->show("it" + std::to_string(key.num)); break;
+    case KeyLook::Hide:
+      key.setVisible(false);
+      break;
+    case KeyLook::Indicator:
+      scene_->show("it" + std::to_string(key.num));
+      break;
     case KeyLook::BrightDark:
       scene_->hide("bright" + std::to_string(key.num));
       scene_->show("dark" + std::to_string(key.num));
@@ -48,8 +52,12 @@ void Keypad::restore() {
   for (const auto& name : spec_.keys) {
     Clip& key = scene_->piece(name);
     switch (spec_.look) {
-      case KeyLook::Hide: key.setVisible(true); break;
-      case KeyLook::Indicator: scene_->hide("it" + std::to_string(key.num)); break;
+      case KeyLook::Hide:
+        key.setVisible(true);
+        break;
+      case KeyLook::Indicator:
+        scene_->hide("it" + std::to_string(key.num));
+        break;
       case KeyLook::BrightDark:
         scene_->show("bright" + std::to_string(key.num));
         scene_->hide("dark" + std::to_string(key.num));
@@ -62,7 +70,6 @@ void Keypad::detach() {
   detached_ = true;
   for (const auto& name : spec_.keys) scene_->removeHandler(name);
 }
-
 
 std::vector<std::string> Keypad::solutionPresses() const {
   if (!scene_ || detached_ || spec_.solution.empty() || passWords == spec_.solution) return {};
@@ -98,6 +105,8 @@ std::string Keypad::stateKey() const {
   return key;
 }
 
-std::vector<std::string> Keypad::pressPieces() const { return spec_.keys; }
+std::vector<std::string> Keypad::pressPieces() const {
+  return spec_.keys;
+}
 
 }  // namespace lockout

@@ -70,7 +70,8 @@ void Scene::needFrames(std::string_view name, int frames) {
 }
 
 void Scene::addMechanic(Mechanic& m) {
-  if (std::find(mechanics_.begin(), mechanics_.end(), &m) == mechanics_.end()) mechanics_.push_back(&m);
+  if (std::find(mechanics_.begin(), mechanics_.end(), &m) == mechanics_.end())
+    mechanics_.push_back(&m);
 }
 
 }  // namespace lockout

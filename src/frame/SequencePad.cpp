@@ -7,7 +7,8 @@
 namespace lockout {
 
 void SequencePad::setup(Scene& scene, SequenceSpec spec) {
-  if (spec.stages.empty()) throw std::logic_error(scene.name() + ": a sequence pad needs a solution");
+  if (spec.stages.empty())
+    throw std::logic_error(scene.name() + ": a sequence pad needs a solution");
   scene_ = &scene;
   spec_ = std::move(spec);
   detached_ = false;
@@ -32,8 +33,10 @@ void SequencePad::press(Clip& button) {
   passWords.push_back(button.name());
   size_t at = passWords.size() - 1;
   if (at < answers.size() && answers[at] == button.name()) {
-    if (spec_.mark == ButtonMark::Frame2) button.gotoFrame(2);
-    else button.setVisible(false);
+    if (spec_.mark == ButtonMark::Frame2)
+      button.gotoFrame(2);
+    else
+      button.setVisible(false);
     button.setTakesPresses(false);
     if (spec_.onEntry) spec_.onEntry(true);
   } else {
@@ -67,8 +70,10 @@ void SequencePad::press(Clip& button) {
 void SequencePad::restoreEntered() {
   for (const auto& name : passWords) {
     Clip& b = scene_->piece(name);
-    if (spec_.mark == ButtonMark::Frame2) b.gotoFrame(1);
-    else b.setVisible(true);
+    if (spec_.mark == ButtonMark::Frame2)
+      b.gotoFrame(1);
+    else
+      b.setVisible(true);
     b.setTakesPresses(true);
   }
   passWords.clear();
@@ -78,7 +83,6 @@ void SequencePad::detach() {
   detached_ = true;
   for (const auto& name : spec_.buttons) scene_->removeHandler(name);
 }
-
 
 std::vector<std::string> SequencePad::solutionPresses() const {
   if (!scene_ || finished_ || detached_ || passWords.size() >= answers.size()) return {};
@@ -93,6 +97,8 @@ std::string SequencePad::stateKey() const {
   return key;
 }
 
-std::vector<std::string> SequencePad::pressPieces() const { return spec_.buttons; }
+std::vector<std::string> SequencePad::pressPieces() const {
+  return spec_.buttons;
+}
 
 }  // namespace lockout

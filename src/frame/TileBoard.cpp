@@ -24,7 +24,9 @@ bool TileRule::holds(const Clip& tile) const {
   });
 }
 
-void turnTile(Clip& tile) { tile.setRotation(tile.rotation() + 90); }
+void turnTile(Clip& tile) {
+  tile.setRotation(tile.rotation() + 90);
+}
 
 void TileBoard::setup(Scene& scene, TileSpec spec) {
   if (spec.tiles.size() != spec.solution.size())
@@ -54,11 +56,11 @@ void TileBoard::detach() {
   for (const auto& name : spec_.tiles) scene_->removeHandler(name);
 }
 
-
 std::vector<std::string> TileBoard::solutionPresses() const {
   if (!scene_ || detached_ || solved()) return {};
   auto accepts = [](const TileRule& rule, int d) {
-    return rule.accepted.empty() || std::any_of(rule.accepted.begin(), rule.accepted.end(), [d](int a) {
+    return rule.accepted.empty() ||
+           std::any_of(rule.accepted.begin(), rule.accepted.end(), [d](int a) {
              int n = ((a % 360) + 360) % 360;
              return (n > 180 ? n - 360 : n) == d;
            });
@@ -75,6 +77,8 @@ std::vector<std::string> TileBoard::solutionPresses() const {
   return presses;
 }
 
-std::vector<std::string> TileBoard::pressPieces() const { return spec_.tiles; }
+std::vector<std::string> TileBoard::pressPieces() const {
+  return spec_.tiles;
+}
 
 }  // namespace lockout

@@ -25,18 +25,23 @@ namespace {
 
 struct Act {
   enum class Kind { Press, Back, Combine, Next, Solve } kind = Kind::Press;
-  int item = 0;             // Press: the item held for it (0: none)
-  std::string piece;        // Press: the piece pressed
-  int a = 0, b = 0;         // Combine: the two items; Solve: the mechanic's place in its scene
+  int item = 0;       // Press: the item held for it (0: none)
+  std::string piece;  // Press: the piece pressed
+  int a = 0, b = 0;   // Combine: the two items; Solve: the mechanic's place in its scene
   std::vector<std::string> presses;  // Solve: the presses it took when found
 
   std::string label() const {
     switch (kind) {
-      case Kind::Press: return (item ? "select " + std::to_string(item) + ", " : std::string()) + "press " + piece;
-      case Kind::Back: return "back";
-      case Kind::Combine: return "combine " + std::to_string(a) + " " + std::to_string(b);
-      case Kind::Next: return "next";
-      case Kind::Solve: return "solve mechanic " + std::to_string(a + 1);
+      case Kind::Press:
+        return (item ? "select " + std::to_string(item) + ", " : std::string()) + "press " + piece;
+      case Kind::Back:
+        return "back";
+      case Kind::Combine:
+        return "combine " + std::to_string(a) + " " + std::to_string(b);
+      case Kind::Next:
+        return "next";
+      case Kind::Solve:
+        return "solve mechanic " + std::to_string(a + 1);
     }
     return {};
   }
@@ -88,7 +93,8 @@ void apply(Game& game, Level& level, const Act& act, std::vector<std::string>* l
           level.deselect();
         } else {
           line("select " + std::to_string(act.item));
-          if (!level.select(act.item)) throw std::runtime_error("item " + std::to_string(act.item) + " is not held");
+          if (!level.select(act.item))
+            throw std::runtime_error("item " + std::to_string(act.item) + " is not held");
         }
       }
       press(act.piece);
@@ -143,7 +149,8 @@ std::vector<Act> actionsAt(Level& level) {
   std::set<const Clip*> reached;
   for (const auto& child : scene.children()) {
     const std::string& name = child->name();
-    if (name.empty() || !child->visible() || !child->takesPresses() || scene.child(name) != child.get())
+    if (name.empty() || !child->visible() || !child->takesPresses() ||
+        scene.child(name) != child.get())
       continue;
     Clip* hit = hitTest(level, child->hitArea().centre());
     if (!hit || childOf(level.ui, hit) || !hit->hasPressHandler()) continue;
@@ -153,9 +160,11 @@ std::vector<Act> actionsAt(Level& level) {
   std::vector<int> selections{0};
   selections.insert(selections.end(), held.begin(), held.end());
   for (int item : selections)
-    for (const auto& name : targets) acts.push_back({.kind = Act::Kind::Press, .item = item, .piece = name});
+    for (const auto& name : targets)
+      acts.push_back({.kind = Act::Kind::Press, .item = item, .piece = name});
   Clip* back = level.ui.child("back");
-  if (level.currentIndex() != 0 && back && back->visible()) acts.push_back({.kind = Act::Kind::Back});
+  if (level.currentIndex() != 0 && back && back->visible())
+    acts.push_back({.kind = Act::Kind::Back});
   std::set<std::pair<int, int>> pairs;
   const auto& inv = level.inventory();
   for (const auto& k : level.combinations()) {
@@ -168,7 +177,8 @@ std::vector<Act> actionsAt(Level& level) {
   for (size_t i = 0; i < mechanics.size(); ++i) {
     auto presses = mechanics[i]->solutionPresses();
     if (!presses.empty())
-      acts.push_back({.kind = Act::Kind::Solve, .a = static_cast<int>(i), .presses = std::move(presses)});
+      acts.push_back(
+          {.kind = Act::Kind::Solve, .a = static_cast<int>(i), .presses = std::move(presses)});
   }
   return acts;
 }
@@ -180,7 +190,9 @@ struct Key {
   bool operator==(const Key&) const = default;
 };
 struct KeyHash {
-  size_t operator()(const Key& k) const { return static_cast<size_t>(k.h1 ^ (k.h2 * 0x9e3779b97f4a7c15ULL)); }
+  size_t operator()(const Key& k) const {
+    return static_cast<size_t>(k.h1 ^ (k.h2 * 0x9e3779b97f4a7c15ULL));
+  }
 };
 
 void describe(const Clip& c, std::string& out) {
@@ -283,7 +295,8 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
     if (!act || act->kind != Act::Kind::Press) return false;
     for (const Mechanic* m : level.returnScene(nodes[parent].scene).mechanics()) {
       auto pieces = m->pressPieces();
-      if (std::find(pieces.begin(), pieces.end(), act->piece) != pieces.end() && !m->solutionPresses().empty())
+      if (std::find(pieces.begin(), pieces.end(), act->piece) != pieces.end() &&
+          !m->solutionPresses().empty())
         return true;
     }
     return false;
@@ -321,7 +334,8 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
     auto path = pathTo(nodes, id);
     std::vector<Act> acts = actionsAt(replay(game, number, path));
     if (nodes[id].probe)
-      acts.erase(std::remove_if(acts.begin(), acts.end(), [](const Act& a) { return a.kind != Act::Kind::Solve; }),
+      acts.erase(std::remove_if(acts.begin(), acts.end(),
+                                [](const Act& a) { return a.kind != Act::Kind::Solve; }),
                  acts.end());
     for (size_t i = 0; i < acts.size(); ++i) {
       std::uint32_t to;
@@ -342,7 +356,8 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
   }
   report.states = nodes.size();
   report.escapable = firstWin != UINT32_MAX;
-  if (report.escapable) report.win = described(game, number, pathTo(nodes, firstWin), &report.opening);
+  if (report.escapable)
+    report.win = described(game, number, pathTo(nodes, firstWin), &report.opening);
 
   const Texts& texts = game.level()->texts();
   int steps = texts.hintCount(1);
@@ -351,7 +366,8 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
   const auto& raw = texts.raw();
   if (raw.contains("steps") && raw["steps"].is_array())
     for (size_t s = 0; s < raw["steps"].size(); ++s)
-      if (raw["steps"][s].value("never", false)) report.stepsMarkedNever.push_back(static_cast<int>(s));
+      if (raw["steps"][s].value("never", false))
+        report.stepsMarkedNever.push_back(static_cast<int>(s));
 
   if (!report.complete) return report;
 
@@ -376,7 +392,8 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
   std::map<std::string, std::pair<std::uint32_t, std::set<std::uint32_t>>> entries;
   for (std::uint32_t u = 0; u < nodes.size(); ++u) {
     if (!live[u] || nodes[u].won || nodes[u].next.empty()) continue;
-    bool anyDead = std::any_of(nodes[u].next.begin(), nodes[u].next.end(), [&](auto v) { return !live[v]; });
+    bool anyDead =
+        std::any_of(nodes[u].next.begin(), nodes[u].next.end(), [&](auto v) { return !live[v]; });
     if (!anyDead) continue;
     auto path = pathTo(nodes, u);
     std::vector<Act> acts = actionsAt(replay(game, number, path));

@@ -27,23 +27,23 @@ struct SolveAction {
 };
 
 struct DeadEnd {
-  std::string key;                 // "SCENE: ACTION", stable across runs
-  std::vector<SolveAction> path;   // a shortest way in, its last action the one that kills
-  size_t states = 0;               // dead states this action leads into (first way in counted)
+  std::string key;                // "SCENE: ACTION", stable across runs
+  std::vector<SolveAction> path;  // a shortest way in, its last action the one that kills
+  size_t states = 0;              // dead states this action leads into (first way in counted)
 };
 
 struct SolveReport {
   int level = 0;
-  bool complete = true;            // false when the state limit cut the search short
+  bool complete = true;  // false when the state limit cut the search short
   size_t states = 0;
   bool escapable = false;
   std::vector<std::string> opening;  // what the opening of the level needs (its timers)
-  std::vector<SolveAction> win;    // a shortest win
+  std::vector<SolveAction> win;      // a shortest win
   std::vector<int> stepsNeverReached;
   std::vector<int> stepsMarkedNever;  // what the level's texts say cannot be reported
-  std::vector<DeadEnd> deadEnds;   // sorted by key
+  std::vector<DeadEnd> deadEnds;      // sorted by key
   size_t deadStates = 0;
-  std::vector<std::string> faults; // actions that threw, with their path
+  std::vector<std::string> faults;  // actions that threw, with their path
 };
 
 struct SolveOptions {
