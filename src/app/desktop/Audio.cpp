@@ -1,0 +1,72 @@
+#include "app/desktop/Audio.h"
+
+#include <algorithm>
+
+#include "app/desktop/Synth.h"
+
+namespace lockout::desktop {
+
+namespace {
+constexpr size_t kMaxVoices = 8;  // more cues at once only make noise
+constexpr float kVolume = 0.6f;
+}  // namespace
+
+Audio::Audio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 512;  // about 12 ms: a click sounds with the press
+  want.callback = &Audio::fill;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ == 0) return;
+  channels_ = std::max<int>(1, have.channels);
+  for (std::string_view cue : cueNames()) cues_.emplace(std::string(cue), synthesize(cue, have.freq));
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+Audio::~Audio() {
+  if (device_) SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Audio::play(std::string_view cue) {
+  if (!device_ || muted_) return;
+  auto it = cues_.find(cue);
+  if (it == cues_.end() || it->second.empty()) return;
+  SDL_LockAudioDevice(device_);
+  if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
+  voices_.push_back({&it->second, 0});
+  SDL_UnlockAudioDevice(device_);
+}
+
+void Audio::setMuted(bool muted) {
+  muted_ = muted;
+  if (!device_ || !muted) return;
+  SDL_LockAudioDevice(device_);
+  voices_.clear();
+  SDL_UnlockAudioDevice(device_);
+}
+
+void Audio::fill(void* self, Uint8* stream, int len) {
+  auto* audio = static_cast<Audio*>(self);
+  auto* out = reinterpret_cast<float*>(stream);
+  const int frames = len / static_cast<int>(sizeof(float)) / audio->channels_;
+  std::fill(out, out + static_cast<ptrdiff_t>(frames) * audio->channels_, 0.0f);
+  audio->mix(out, frames);
+}
+
+void Audio::mix(float* out, int frames) {
+  for (Voice& v : voices_) {
+    const auto& s = *v.samples;
+    for (int f = 0; f < frames && v.at < s.size(); ++f, ++v.at)
+      for (int c = 0; c < channels_; ++c) out[f * channels_ + c] += s[v.at] * kVolume;
+  }
+  std::erase_if(voices_, [](const Voice& v) { return v.at >= v.samples->size(); });
+  for (int i = 0; i < frames * channels_; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace lockout::desktop
