@@ -364,6 +364,54 @@ void writeNode(std::string& out, const Node* n, bool dropDisplay) {
   }
 }
 
+// Text set at run time (a bubble's line) may be longer than its box: with
+// data-wrap="N" it is broken into lines of about N narrow characters, a wide
+// (CJK) character counting as two.
+void writeWrapped(std::string& out, const Node* n, const std::string& text) {
+  auto wrap = attr(n, "data-wrap");
+  int width = wrap ? static_cast<int>(svg::parseLength(*wrap).value_or(0)) : 0;
+  if (width <= 0) {
+    escapeInto(out, text, false);
+    return;
+  }
+  std::vector<std::string> lines(1);
+  std::string word;
+  int lineWidth = 0, wordWidth = 0;
+  auto flushWord = [&] {
+    if (word.empty()) return;
+    if (lineWidth > 0 && lineWidth + wordWidth > width) {
+      lines.emplace_back();
+      lineWidth = 0;
+      while (!word.empty() && word.front() == ' ') {
+        word.erase(word.begin());
+        --wordWidth;
+      }
+    }
+    lines.back() += word;
+    lineWidth += wordWidth;
+    word.clear();
+    wordWidth = 0;
+  };
+  for (size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (c == ' ') flushWord();
+    word.append(text, i, len);
+    wordWidth += len >= 3 ? 2 : 1;
+    if (len >= 3) flushWord();  // CJK text breaks between any two characters
+    i += len;
+  }
+  flushWord();
+  auto x = attr(n, "x");
+  double size = attr(n, "font-size") ? svg::parseLength(*attr(n, "font-size")).value_or(16) : 16;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    out += "<tspan x=\"" + std::string(x.value_or("0")) + "\" dy=\"" +
+           (k == 0 ? std::string("0") : std::to_string(size * 1.3)) + "\">";
+    escapeInto(out, lines[k], false);
+    out += "</tspan>";
+  }
+}
+
 }  // namespace
 
 void ArtDocument::writeContent(std::string& out, const StateOf& stateOf) const {
@@ -392,7 +440,7 @@ void ArtDocument::writeContent(std::string& out, const StateOf& stateOf) const {
     writeStartTag(out, n, true);
     out += '>';
     if (state->text() && elements_[static_cast<size_t>(index)].tag == "text") {
-      escapeInto(out, *state->text(), false);
+      writeWrapped(out, n, *state->text());
     } else {
       for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
         auto f = c->type() == rapidxml::node_element ? attr(c, "data-frame") : std::nullopt;

@@ -58,9 +58,13 @@ Clip* Game::topWindow() const {
 Level& Game::openLevel(int number) {
   auto def = findLevel(number);
   if (!def) throw std::out_of_range("there is no level " + std::to_string(number));
+  return openLevel(*def);
+}
+
+Level& Game::openLevel(const LevelDef& def) {
   closeLevel();
-  auto level = std::make_shared<Level>(*def, *this);
-  emit({Event::Kind::LevelOpened, number, {}});
+  auto level = std::make_shared<Level>(def, *this);
+  emit({Event::Kind::LevelOpened, def.number, {}});
   Level& ref = *level;
   // The level goes beneath any window that is open above the running one.
   stage_.addChild(level);

@@ -23,6 +23,7 @@
 namespace lockout {
 
 class Level;
+struct LevelDef;
 
 struct GameOptions {
   std::filesystem::path assets;  // empty: $LOCKOUT_ASSETS or the built-in folder
@@ -59,6 +60,8 @@ class Game {
   // Closes any running level and opens level `number`; throws
   // std::out_of_range when no such level is built.
   Level& openLevel(int number);
+  // Opens a level made from a definition of its own (tests, tools).
+  Level& openLevel(const LevelDef& def);
   void closeLevel();
   // Puts a window on top and makes it the current window.
   Clip& openWindow(ClipPtr window);

@@ -1,0 +1,31 @@
+# The two commands of the README:
+#   make play   set up, build and start the game
+#   make test   set up, build with the sanitizers and run every test
+JOBS ?= $(shell nproc)
+
+.PHONY: play test deps build build-test bench clean
+
+deps:
+	./scripts/install-deps
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCKOUT_TESTS=OFF
+	cmake --build build -j $(JOBS)
+
+play: build
+	@if [ -x build/lockout ]; then build/lockout; \
+	else echo "The desktop window is not built yet: playing Level 1 headless."; \
+	  build/lockout-play --echo tests/levels/level1.play; fi
+
+build-test: deps
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLOCKOUT_SANITIZE=ON -DLOCKOUT_BENCH=OFF
+	cmake --build build-test -j $(JOBS)
+
+test: build-test
+	cd build-test && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	for b in build/bench/bench-*; do $$b; done
+
+clean:
+	rm -rf build build-test

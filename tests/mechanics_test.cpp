@@ -1,0 +1,326 @@
+// The shared mechanics of every room, on the fixture board
+// (tests/fixtures/art/scene90): it1..it8 have six frames, pin1..pin4 are
+// tiles, LED1..LED4 lamps, clickZone1..4 zones, bright1..4 and dark1..4 keys.
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+#include "frame/Dials.h"
+#include "frame/ItemSlot.h"
+#include "frame/Keypad.h"
+#include "frame/SequencePad.h"
+#include "frame/TileBoard.h"
+#include "frame/ToolGroup.h"
+#include "frame/Winding.h"
+
+namespace lockout::testing {
+namespace {
+
+std::vector<int> framesOf(Scene& s, std::initializer_list<const char*> names) {
+  std::vector<int> out;
+  for (auto n : names) out.push_back(s.frame(n));
+  return out;
+}
+
+TEST(Dials, StepWrapAndSolveAfterEveryPress) {
+  TestGame t;
+  DialGroup lock;
+  int solved = 0;
+  t.open({scene([&](Scene& s) {
+    lock.setup(s, {.dials = {"it1", "it2"}, .solution = {1, 3}, .onSolved = [&] { ++solved; }});
+  })});
+  Scene& s = t.level->current();
+  t.press("it2");
+  EXPECT_EQ(t.take(), (Trace{"hit it2", "sound click_num"}));
+  t.press("it2");
+  EXPECT_EQ(solved, 1) << "it1 is solved on its starting frame";
+  for (int i = 0; i < 6; ++i) t.press("it1");
+  EXPECT_EQ(s.frame("it1"), 1) << "six presses on a six-frame dial come back to frame 1";
+  EXPECT_EQ(solved, 2) << "a group that stays live solves again when the test holds again";
+}
+
+TEST(Dials, RulesForLastAndAnyButOne) {
+  TestGame t;
+  DialGroup lock;
+  bool solved = false;
+  t.open({scene([&](Scene& s) {
+    lock.setup(s, {.dials = {"it1", "it2"},
+                   .solution = {FrameRule::last(), FrameRule::anyBut(1)},
+                   .onSolved = [&] { solved = true; }});
+  })});
+  t.press("it2");
+  for (int i = 0; i < 4; ++i) t.press("it1");
+  EXPECT_FALSE(solved);
+  t.press("it1");
+  EXPECT_TRUE(solved);
+}
+
+TEST(Dials, MirroredDialCopiesItsFrameToTheHub) {
+  TestGame t;
+  DialGroup lock;
+  t.open({scene([](Scene&) {}), scene([&](Scene& s) {
+            lock.setup(s, {.dials = {"it3", "it4"}, .solution = {6, 6}, .mirror = DialSpec::Mirror{0, 4}});
+          })});
+  t.level->showScene(1);
+  t.press("it4");
+  t.press("it4");
+  EXPECT_EQ(t.level->returnScene(0).frame("it6"), 3) << "num 2 + offset 4 names the hub's it6";
+  EXPECT_EQ(t.level->returnScene(0).frame("it5"), 1);
+}
+
+TEST(Dials, ThroughZonesAndLamps) {
+  TestGame t;
+  DialGroup lock;
+  t.open({scene([&](Scene& s) {
+    lock.setup(s, {.dials = {"it1", "it2"}, .solution = {2, 2}, .throughZones = true, .lamps = true});
+  })});
+  Scene& s = t.level->current();
+  t.press("clickZone2");
+  EXPECT_EQ(framesOf(s, {"it1", "it2"}), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(s.visible("LED2")) << "lamp 2 is lit while dial 2 shows frame 2";
+  t.press("clickZone2");
+  EXPECT_FALSE(s.visible("LED2"));
+  EXPECT_TRUE(s.visible("LED1")) << "only the pressed dial's lamp is updated";
+}
+
+TEST(Dials, SwingDialRunsBackAndForth) {
+  TestGame t;
+  DialGroup swing;
+  t.open({scene([&](Scene& s) {
+    s.gotoFrame("it1", 2);
+    s.piece("it1").plusNum = -1;
+    swing.setup(s, {.dials = {"it1"}, .solution = {4}, .swingTop = 4});
+  })});
+  std::vector<int> seen;
+  for (int i = 0; i < 7; ++i) {
+    t.press("it1");
+    seen.push_back(t.level->current().frame("it1"));
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 3, 2, 1}));
+}
+
+TEST(Winding, StopsOnItsLastFrame) {
+  TestGame t;
+  Winding wind;
+  int wound = 0;
+  t.open({scene([&](Scene& s) { wind.setup(s, {.piece = "it1", .onWound = [&] { ++wound; }}); })});
+  for (int i = 0; i < 5; ++i) t.press("it1");
+  EXPECT_EQ(wound, 1);
+  EXPECT_FALSE(t.level->current().piece("it1").takesPresses());
+  t.take();
+  t.press("it1");
+  EXPECT_EQ(t.take(), (Trace{"hit none"})) << "a wound piece takes no more presses";
+  EXPECT_EQ(t.level->current().frame("it1"), 6);
+}
+
+TEST(TileBoard, QuarterTurnsAndRules) {
+  TestGame t;
+  TileBoard board;
+  int solved = 0;
+  t.open({scene([&](Scene& s) {
+    s.piece("pin3").setRotation(180);
+    board.setup(s, {.tiles = {"pin1", "pin2", "pin3"},
+                    .solution = {90, TileRule::either(0, 180), TileRule::any()},
+                    .onSolved = [&] { ++solved; }});
+  })});
+  Scene& s = t.level->current();
+  t.press("pin3");
+  EXPECT_EQ(s.piece("pin3").rotation(), -90) << "180 turns on to -90";
+  for (int i = 0; i < 3; ++i) t.press("pin3");
+  EXPECT_EQ(s.piece("pin3").rotation(), 180) << "four turns bring a tile back";
+  t.press("pin1");
+  EXPECT_EQ(solved, 1);
+  t.press("pin2");
+  t.press("pin2");
+  EXPECT_EQ(solved, 2) << "pin2 accepts 180 as well as 0";
+}
+
+TEST(Keypad, HidingKeysRestoreAfterAWrongFullEntry) {
+  TestGame t;
+  Keypad pad;
+  bool solved = false;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.keys = {"it9", "it10", "it11", "it12"}, .look = KeyLook::Hide, .solution = {3, 1, 2},
+                  .onSolved = [&] { solved = true; }});
+  })});
+  Scene& s = t.level->current();
+  t.press("it9");
+  t.press("it10");
+  EXPECT_FALSE(s.visible("it9"));
+  EXPECT_EQ(pad.passWords, (std::vector<int>{1, 2}));
+  t.press("it12");  // the third number: judged, wrong
+  EXPECT_TRUE(pad.passWords.empty());
+  for (auto k : {"it9", "it10", "it11", "it12"}) EXPECT_TRUE(s.visible(k)) << k;
+  t.press("it11");
+  t.press("it9");
+  t.press("it10");
+  EXPECT_TRUE(solved);
+}
+
+TEST(Keypad, IndicatorsLetAKeyBeEnteredTwice) {
+  TestGame t;
+  Keypad pad;
+  bool solved = false;
+  t.open({scene([&](Scene& s) {
+    s.hide({"it1", "it2"});
+    pad.setup(s, {.keys = {"clickZone1", "clickZone2"}, .look = KeyLook::Indicator, .solution = {1, 1, 2},
+                  .onSolved = [&] { solved = true; }});
+  })});
+  t.press("clickZone1");
+  EXPECT_TRUE(t.level->current().visible("it1"));
+  t.press("clickZone1");
+  t.press("clickZone2");
+  EXPECT_TRUE(solved);
+}
+
+TEST(Keypad, BrightKeysTurnDarkAndBack) {
+  TestGame t;
+  Keypad pad;
+  t.open({scene([&](Scene& s) {
+    s.hide({"dark1", "dark2"});
+    pad.setup(s, {.keys = {"bright1", "bright2"}, .look = KeyLook::BrightDark, .solution = {2, 2}});
+  })});
+  Scene& s = t.level->current();
+  t.press("bright1");
+  EXPECT_FALSE(s.visible("bright1"));
+  EXPECT_TRUE(s.visible("dark1"));
+  t.press("bright2");  // wrong: 1, 2
+  EXPECT_TRUE(s.visible("bright1"));
+  EXPECT_FALSE(s.visible("dark1"));
+  EXPECT_FALSE(s.visible("dark2"));
+}
+
+TEST(SequencePad, MarkedButtonsTakeNoPresses) {
+  TestGame t;
+  SequencePad pad;
+  bool solved = false;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3", "it4"},
+                  .stages = {{"it3", "it1", "it4", "it2"}},
+                  .onSolved = [&] { solved = true; }});
+  })});
+  Scene& s = t.level->current();
+  t.press("it3");
+  t.press("it1");
+  t.press("it4");
+  EXPECT_EQ(framesOf(s, {"it1", "it3", "it4"}), (std::vector<int>{2, 2, 2}));
+  EXPECT_FALSE(s.piece("it1").takesPresses());
+  t.take();
+  t.press("it1");
+  EXPECT_EQ(t.take(), (Trace{"hit none"})) << "a marked button lets the press through";
+  EXPECT_EQ(pad.passWords.size(), 3u);
+  t.press("it2");
+  EXPECT_TRUE(solved);
+}
+
+TEST(SequencePad, SolvingDropsTheLists) {
+  TestGame t;
+  SequencePad pad;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3", "it4"}, .stages = {{"it3", "it1", "it4", "it2"}}});
+  })});
+  t.press("it3");
+  t.press("it1");
+  t.press("it4");
+  t.press("it2");
+  EXPECT_TRUE(pad.answers.empty());
+  EXPECT_TRUE(pad.passWords.empty());
+  EXPECT_TRUE(pad.finished());
+}
+
+TEST(SequencePad, WrongPressRestoresEveryEnteredButton) {
+  TestGame t;
+  SequencePad pad;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3", "it4", "it5"}, .stages = {{"it3", "it1", "it4", "it2"}}});
+  })});
+  Scene& s = t.level->current();
+  t.press("it3");
+  t.press("it1");
+  t.press("it4");
+  t.press("it5");
+  EXPECT_EQ(framesOf(s, {"it1", "it2", "it3", "it4", "it5"}), (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_TRUE(pad.passWords.empty());
+  t.press("it1");  // must start again with it3
+  EXPECT_EQ(s.frame("it1"), 1);
+  t.press("it3");
+  EXPECT_EQ(s.frame("it3"), 2);
+}
+
+TEST(SequencePad, MultiStageRunsItsStagesInOrder) {
+  TestGame t;
+  SequencePad pad;
+  std::vector<int> stagesLeft;
+  bool finished = false;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3"},
+                  .stages = {{"it1", "it2"}, {"it3", "it1"}, {"it2"}},
+                  .mark = ButtonMark::Hide,
+                  .onStage = [&](int left) { stagesLeft.push_back(left); },
+                  .onSolved = [&] { finished = true; }});
+  })});
+  Scene& s = t.level->current();
+  t.press("it1");
+  EXPECT_FALSE(s.visible("it1"));
+  t.press("it2");
+  EXPECT_TRUE(s.visible("it1")) << "a finished stage restores its buttons";
+  t.press("it3");
+  t.press("it1");
+  t.press("it2");
+  EXPECT_EQ(stagesLeft, (std::vector<int>{2, 1, 0}));
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(s.piece("it2").hasPressHandler()) << "the finished pad takes no more presses";
+}
+
+TEST(ItemSlot, FillsWithAcceptedItemsAndGivesThemBack) {
+  TestGame t;
+  ItemSlot slot;
+  int changes = 0;
+  t.open({scene([&](Scene& s) {
+    slot.setup(s, {.piece = "it1", .frameOfItem = {{2, 3}, {5, 4}}, .soundOfItem = {{5, "ok"}},
+                   .onChange = [&] { ++changes; }});
+  })});
+  Level& l = *t.level;
+  l.addItem(7);
+  l.addItem(5);
+  t.take();
+  l.select(7);
+  t.press("it1");
+  EXPECT_EQ(t.take(), (Trace{"hit it1"})) << "an item the slot does not accept changes nothing";
+  EXPECT_EQ(l.selectedItem().item, 7);
+  l.select(5);
+  t.press("it1");
+  EXPECT_EQ(t.take(), (Trace{"hit it1", "item - 5", "sound ok"}));
+  EXPECT_EQ(l.current().frame("it1"), 4);
+  l.select(7);
+  t.press("it1");
+  EXPECT_EQ(t.take(), (Trace{"hit it1", "item + 5"})) << "a full slot gives back, whatever is selected";
+  EXPECT_EQ(l.current().frame("it1"), 1);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(ToolGroup, OnlyTheLastPieceConsumesTheTool) {
+  TestGame t;
+  ToolGroup screws;
+  bool done = false;
+  t.open({scene([&](Scene& s) {
+    screws.setup(s, {.pieces = {"it9", "it10", "it11"}, .tool = 3, .onDone = [&] { done = true; }});
+  })});
+  Level& l = *t.level;
+  l.addItem(2);
+  l.addItem(3);
+  l.select(2);
+  t.take();
+  t.press("it10");
+  EXPECT_EQ(t.take(), (Trace{"hit it10"})) << "another item: the screw stays";
+  l.select(3);
+  t.press("it10");
+  t.press("it9");
+  EXPECT_FALSE(done);
+  EXPECT_EQ(l.selectedItem().item, 3) << "the tool stays selected between the pieces";
+  t.press("it11");
+  EXPECT_TRUE(done);
+  EXPECT_EQ(l.inventory(), (std::vector<int>{2}));
+}
+
+}  // namespace
+}  // namespace lockout::testing
