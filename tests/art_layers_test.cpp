@@ -9,7 +9,7 @@ namespace lockout {
 namespace {
 
 // back (unnamed) | it1: dial with frames | mid (unnamed) | label: text | top (unnamed)
-const char* kRoom = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 640">
+const char* kRoom = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 640">
   <defs><linearGradient id="sky"><stop offset="0" stop-color="#fff"/></linearGradient></defs>
   <rect width="960" height="640" fill="url(#sky)"/>
   <g id="it1" transform="translate(5 0)">
@@ -20,7 +20,7 @@ const char* kRoom = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 960 
   <path d="M0 0 H10" stroke="#123456"/>
   <text id="label" x="100" y="100" display="none">3 &amp; 4</text>
   <circle cx="1" cy="1" r="1" fill="#abcdef"/>
-</svg>)";
+</svg>)svg";
 
 std::string element(const ArtDocument& doc, int frame, const std::string* text = nullptr,
                     const char* id = "it1") {
