@@ -54,6 +54,14 @@ TEST(ArtLayers, ATextElementSaysTheClipsTextEscaped) {
   EXPECT_EQ(out.find("display"), std::string::npos) << out;
   // Without a text of its own the element keeps the art's words as written.
   EXPECT_NE(element(*doc, 1, nullptr, "label").find("3 &amp; 4"), std::string::npos);
+
+  // A bubble's line wraps as it does in the stills.
+  auto bubble = ArtDocument::parse(
+      R"(<svg viewBox="0 0 960 640"><text id="t" x="5" y="9" data-wrap="10">x</text></svg>)", "b.svg");
+  std::string line = "one two three four";
+  std::string wrapped = element(*bubble, 1, &line, "t");
+  EXPECT_NE(wrapped.find(">one two</tspan>"), std::string::npos) << wrapped;
+  EXPECT_NE(wrapped.find(">three four</tspan>"), std::string::npos) << wrapped;
 }
 
 TEST(ArtLayers, UnnamedDrawingIsSplitAtTheNamedElements) {

@@ -478,7 +478,7 @@ void ArtDocument::writeElement(std::string& out, int element, int frame,
   writeStartTag(out, n, true);
   out += '>';
   if (text && elements_[static_cast<size_t>(element)].tag == "text") {
-    escapeInto(out, *text, false);
+    writeWrapped(out, n, *text);
   } else {
     for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
       auto f = c->type() == rapidxml::node_element ? attr(c, "data-frame") : std::nullopt;

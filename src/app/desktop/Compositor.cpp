@@ -48,10 +48,12 @@ Compositor::Picture Compositor::make(const Layer& layer, double scale) {
     doc.writeElement(content, layer.key.element, layer.key.frame,
                      el.tag == "text" ? &layer.key.text : nullptr);
     Rect b = el.frameBounds.at(static_cast<size_t>(layer.key.frame - 1));
-    if (!b.empty()) {
-      // The core only estimates the width of text; a wide font may run past it.
-      double dx = el.tag == "text" ? kMargin + b.width() : kMargin;
-      region = grown(b, dx, kMargin);
+    if (el.tag == "text") {
+      // The art's own words measure a text, not the clip's, which may be
+      // longer and wrap onto more lines: give it the stage below its top.
+      if (!b.empty()) region = {kStage.x0, b.y0 - kMargin, kStage.x1, kStage.y1};
+    } else if (!b.empty()) {
+      region = grown(b, kMargin, kMargin);
     }
   }
   if (content.empty()) return {};

@@ -1,0 +1,32 @@
+# Replays SCRIPT in the desktop window under xvfb-run and compares the window's
+# picture with lockout-play's still of the same state.
+# With -DLINES=N only the first N lines are played, to compare a state halfway.
+# cmake -DLOCKOUT=... -DPLAY=... -DDIFF=... -DXVFB_RUN=... -DSCRIPT=... -DOUT=DIR [-DLINES=N]
+#       -P ReplayInWindow.cmake
+get_filename_component(stem ${SCRIPT} NAME_WE)
+if(DEFINED LINES)
+  file(STRINGS ${SCRIPT} lines)
+  list(SUBLIST lines 0 ${LINES} lines)
+  list(JOIN lines "\n" text)
+  set(stem ${stem}-${LINES})
+  set(SCRIPT ${OUT}/${stem}.play)
+  file(WRITE ${SCRIPT} "${text}\n")
+endif()
+set(window ${OUT}/${stem}-window.png)
+set(still ${OUT}/${stem}-still.png)
+file(REMOVE ${window} ${still})
+execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
+                        ${LOCKOUT} --mute --size 960x640 --replay ${SCRIPT} --screenshot ${window}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lockout --replay exited with ${rc}\n${err}")
+endif()
+execute_process(COMMAND ${PLAY} ${SCRIPT} --png ${still} OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lockout-play exited with ${rc}\n${err}")
+endif()
+execute_process(COMMAND ${DIFF} ${window} ${still} OUTPUT_VARIABLE diff RESULT_VARIABLE rc)
+message(STATUS "${diff}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the window (${window}) does not show what the still (${still}) shows: ${diff}")
+endif()
