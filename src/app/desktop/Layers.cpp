@@ -11,6 +11,18 @@ namespace {
 
 void addClip(std::vector<Layer>& out, const Clip& clip);
 
+Layer picture(Layer::Kind kind, const ArtDocument& doc, int element, int frame = 1,
+              std::string text = {}) {
+  Layer l;
+  l.kind = kind;
+  l.art = &doc;
+  l.key.art = &doc;
+  l.key.element = element;
+  l.key.frame = frame;
+  l.key.text = std::move(text);
+  return l;
+}
+
 // A clip's art, piece by piece; then any child that brings art of its own.
 void addArt(std::vector<Layer>& out, const Clip& clip) {
   const ArtDocument& doc = *clip.art;
@@ -20,18 +32,15 @@ void addArt(std::vector<Layer>& out, const Clip& clip) {
     if (c->art == clip.art && c->artElement >= 0)
       byElement[static_cast<size_t>(c->artElement)] = c.get();
   auto run = [&](int k) {
-    Layer l{.art = &doc};
-    l.key = {.art = &doc, .element = runBefore(k)};
-    out.push_back(l);
+    out.push_back(picture(Layer::Kind::Art, doc, runBefore(k)));
   };
   for (size_t k = 0; k < elements.size(); ++k) {
     run(static_cast<int>(k));
     const Clip* c = byElement[k];
     // A piece taken out of its scene is not drawn at all.
     if (!c || !c->visible()) continue;
-    Layer l{.art = &doc};
-    l.key = {.art = &doc, .element = static_cast<int>(k), .frame = c->frame()};
-    if (c->text() && elements[k].tag == "text") l.key.text = *c->text();
+    Layer l = picture(Layer::Kind::Art, doc, static_cast<int>(k), c->frame(),
+                      c->text() && elements[k].tag == "text" ? *c->text() : std::string());
     if (c->rotation() != 0) {
       l.rotation = c->rotation();
       l.pivot = c->pivot() ? *c->pivot() : elements[k].frameBounds.at(
@@ -60,10 +69,9 @@ void addItems(std::vector<Layer>& out, Game& game, Level& level) {
     if (c->name().rfind("slot", 0) != 0 || c->num <= 0 || !c->visible()) continue;
     int el = sheet->indexOf("item" + std::to_string(c->num));
     if (el < 0) continue;
-    Layer l{.kind = Layer::Kind::Item, .art = sheet.get(), .place = c->frameBounds(1)};
     // Every slot has the same size, so one picture of an item serves them all.
-    l.key = {.art = sheet.get(), .element = el, .frame = 1};
-    out.push_back(l);
+    out.push_back(picture(Layer::Kind::Item, *sheet, el));
+    out.back().place = c->frameBounds(1);
   }
 }
 
@@ -78,7 +86,9 @@ std::vector<Layer> stageLayers(Game& game) {
       addClip(out, level->ui);
       addItems(out, game, *level);
     } else {
-      out.push_back({.kind = Layer::Kind::Dim});
+      Layer dim;
+      dim.kind = Layer::Kind::Dim;
+      out.push_back(dim);
       addClip(out, *window);
     }
   }

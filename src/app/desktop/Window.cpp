@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/play/Script.h"
 #include "display/HitTest.h"
@@ -11,9 +12,32 @@
 
 namespace lockout::desktop {
 
+namespace {
+
+bool named(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+
+// SDL would fall back to drawing off screen, where nobody sees the game.
+void requireDisplay() {
+#if defined(__linux__) || defined(__FreeBSD__)
+  if (!named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+    throw NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!named("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplay("SDL found only its " + driver + " video driver");
+  }
+}
+
+}  // namespace
+
 Window::Window(Game& game, const WindowOptions& options) : game_(game) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
+  requireDisplay();
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) {
     SDL_Rect usable{0, 0, 1280, 800};
@@ -40,15 +64,17 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game) {
   // Moving the pointer changes nothing in this game: let it not wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
-  audio_.setMuted(options.muted);
+  audio_ = std::make_unique<Audio>();
+  audio_->setMuted(options.muted);
   listener_ = game_.listen([this](const Event& e) {
-    if (e.kind == Event::Kind::Sound) audio_.play(e.name);
+    if (e.kind == Event::Kind::Sound) audio_->play(e.name);
   });
   lastTick_ = SDL_GetTicks64();
 }
 
 Window::~Window() {
   game_.unlisten(listener_);
+  audio_.reset();
   compositor_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -111,7 +137,7 @@ void Window::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE) running_ = false;
-      if (e.key.keysym.sym == SDLK_m && !e.key.repeat) audio_.setMuted(!audio_.muted());
+      if (e.key.keysym.sym == SDLK_m && !e.key.repeat) audio_->setMuted(!audio_->muted());
       break;
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as fingers too; their copies as mouse buttons are dropped.

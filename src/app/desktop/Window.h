@@ -65,7 +65,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Compositor> compositor_;
-  Audio audio_;
+  std::unique_ptr<Audio> audio_;  // opened once the window is there
   int listener_ = 0;
   std::vector<Layer> shown_;
   bool stale_ = true;  // the window must be drawn whatever the layers say
