@@ -57,7 +57,8 @@ TEST(ArtLayers, ATextElementSaysTheClipsTextEscaped) {
 
   // A bubble's line wraps as it does in the stills.
   auto bubble = ArtDocument::parse(
-      R"(<svg viewBox="0 0 960 640"><text id="t" x="5" y="9" data-wrap="10">x</text></svg>)", "b.svg");
+      R"(<svg viewBox="0 0 960 640"><text id="t" x="5" y="9" data-wrap="10">x</text></svg>)",
+      "b.svg");
   std::string line = "one two three four";
   std::string wrapped = element(*bubble, 1, &line, "t");
   EXPECT_NE(wrapped.find(">one two</tspan>"), std::string::npos) << wrapped;

@@ -56,8 +56,10 @@ struct Target {
     return t->renderer ? std::move(t) : nullptr;
   }
   void present() {
-    if (window) SDL_RenderPresent(renderer);
-    else SDL_RenderFlush(renderer);
+    if (window)
+      SDL_RenderPresent(renderer);
+    else
+      SDL_RenderFlush(renderer);
   }
   ~Target() {
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -83,13 +85,13 @@ double percentile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
 }
 
-void pressToFrame(benchmark::State& state, Target* target) {
+void pressToFrame(benchmark::State& state, Target* target, bool keepStage = true) {
   if (!target) {
     state.SkipWithError("no renderer (no display for a window)");
     return;
   }
   AtTheLock at;
-  Compositor compositor(target->renderer);
+  Compositor compositor(target->renderer, keepStage);
   Clip& dial = at.scene().piece("it1");
   const Point p = dial.hitArea().centre();
   // Every frame of the dial is made once before the clock runs.
@@ -129,12 +131,22 @@ void BM_PressToFrame_Window(benchmark::State& state) {
 }
 BENCHMARK(BM_PressToFrame_Window)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// The same, drawing the whole stage into the window for every frame.
+void BM_PressToFrame_WindowWhole(benchmark::State& state) {
+  auto target = Target::onScreen(SDL_RENDERER_ACCELERATED);
+  pressToFrame(state, target.get(), false);
+}
+BENCHMARK(BM_PressToFrame_WindowWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
 // In a window, drawn by SDL's software renderer.
 void BM_PressToFrame_WindowSoftware(benchmark::State& state) {
   auto target = Target::onScreen(SDL_RENDERER_SOFTWARE);
   pressToFrame(state, target.get());
 }
-BENCHMARK(BM_PressToFrame_WindowSoftware)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PressToFrame_WindowSoftware)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 // The first showing of a scene at this scale: every picture made by librsvg.
 void BM_FirstShowing(benchmark::State& state) {

@@ -1,11 +1,12 @@
 // What the desktop draws is a list of pictures; the window is drawn again only
 // when that list changes, so every change a player can see must change it.
+#include "app/desktop/Layers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "../TestGame.h"
-#include "app/desktop/Layers.h"
 #include "screens/RateBox.h"
 
 namespace lockout::desktop {
@@ -15,7 +16,8 @@ using lockout::testing::TestGame;
 
 const Layer* find(const std::vector<Layer>& layers, const Clip& clip) {
   for (const Layer& l : layers)
-    if (l.kind == Layer::Kind::Art && l.key.art == clip.art.get() && l.key.element == clip.artElement)
+    if (l.kind == Layer::Kind::Art && l.key.art == clip.art.get() &&
+        l.key.element == clip.artElement)
       return &l;
   return nullptr;
 }

@@ -1,8 +1,8 @@
 // The stage fills as much of the window as its proportions allow, and a press
 // in the window lands where the player sees it on the stage.
-#include <gtest/gtest.h>
-
 #include "app/desktop/Letterbox.h"
+
+#include <gtest/gtest.h>
 
 namespace lockout::desktop {
 namespace {
@@ -14,10 +14,9 @@ TEST(Letterbox, TheStageIsScaledToFitAndCentred) {
     int width, height;
   };
   for (const Case& c : {
-           Case{960, 640, 1, 0, 0, 960, 640},
-           Case{1920, 1280, 2, 0, 0, 1920, 1280},
+           Case{960, 640, 1, 0, 0, 960, 640}, Case{1920, 1280, 2, 0, 0, 1920, 1280},
            Case{1920, 1080, 1080 / 640.0, 150, 0, 1620, 1080},  // bars left and right
-           Case{960, 1000, 1, 0, 180, 960, 640},                 // bars above and below
+           Case{960, 1000, 1, 0, 180, 960, 640},                // bars above and below
            Case{481, 320, 0.5, 0, 0, 480, 320},  // an odd pixel left over stays a bar
        }) {
     Letterbox b = Letterbox::fit(c.w, c.h);
@@ -37,10 +36,10 @@ TEST(Letterbox, WindowPointsMapToStageUnits) {
   };
   for (const Case& c : {
            Case{960, 640, 960, 480, 320, {480, 320}},
-           Case{1920, 1080, 1920, 150, 0, {0, 0}},               // the stage's corner
-           Case{1920, 1080, 1920, 1770, 1080, {960, 640}},       // the opposite corner
-           Case{1920, 1280, 960, 100, 50, {100, 50}},            // a high-density screen
-           Case{1920, 1080, 960, 480, 270, {480, 320}},          // high density with bars
+           Case{1920, 1080, 1920, 150, 0, {0, 0}},          // the stage's corner
+           Case{1920, 1080, 1920, 1770, 1080, {960, 640}},  // the opposite corner
+           Case{1920, 1280, 960, 100, 50, {100, 50}},       // a high-density screen
+           Case{1920, 1080, 960, 480, 270, {480, 320}},     // high density with bars
        }) {
     Letterbox b = Letterbox::fit(c.pixelsW, c.pixelsH);
     Point p = b.toStage(c.x, c.y, c.pointsW, c.pixelsW);

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
       auto v = *reinterpret_cast<const std::uint32_t*>(pb + y * sb + x * 4);
       int most = 0;
       for (int shift : {0, 8, 16}) {
-        int d = std::abs(static_cast<int>((u >> shift) & 255) - static_cast<int>((v >> shift) & 255));
+        int d =
+            std::abs(static_cast<int>((u >> shift) & 255) - static_cast<int>((v >> shift) & 255));
         sum += d;
         most = std::max(most, d);
       }

@@ -1,20 +1,20 @@
 // Every cue of the game has a sound of its own: short, audible and within
 // full scale, at the rates sound cards offer.
+#include "app/desktop/Synth.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "app/desktop/Synth.h"
-
 namespace lockout::desktop {
 namespace {
 
 TEST(Synth, EveryCueOfTheGameHasAShortAudibleSound) {
-  const std::set<std::string_view> game = {"ok",    "click_num", "click_object", "open",
-                                           "do_screw", "broken_pig", "wall", "gas",
-                                           "water", "oven", "balloon", "car", "click_ui"};
+  const std::set<std::string_view> game = {
+      "ok",  "click_num", "click_object", "open",    "do_screw", "broken_pig", "wall",
+      "gas", "water",     "oven",         "balloon", "car",      "click_ui"};
   std::set<std::string_view> made(cueNames().begin(), cueNames().end());
   EXPECT_EQ(made, game);
   for (int rate : {22050, 44100, 48000}) {

@@ -24,7 +24,8 @@ Audio::Audio() {
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device_ == 0) return;
   channels_ = std::max<int>(1, have.channels);
-  for (std::string_view cue : cueNames()) cues_.emplace(std::string(cue), synthesize(cue, have.freq));
+  for (std::string_view cue : cueNames())
+    cues_.emplace(std::string(cue), synthesize(cue, have.freq));
   SDL_PauseAudioDevice(device_, 0);
 }
 

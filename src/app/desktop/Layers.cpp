@@ -31,9 +31,7 @@ void addArt(std::vector<Layer>& out, const Clip& clip) {
   for (const auto& c : clip.children())
     if (c->art == clip.art && c->artElement >= 0)
       byElement[static_cast<size_t>(c->artElement)] = c.get();
-  auto run = [&](int k) {
-    out.push_back(picture(Layer::Kind::Art, doc, runBefore(k)));
-  };
+  auto run = [&](int k) { out.push_back(picture(Layer::Kind::Art, doc, runBefore(k))); };
   for (size_t k = 0; k < elements.size(); ++k) {
     run(static_cast<int>(k));
     const Clip* c = byElement[k];
@@ -43,8 +41,9 @@ void addArt(std::vector<Layer>& out, const Clip& clip) {
                       c->text() && elements[k].tag == "text" ? *c->text() : std::string());
     if (c->rotation() != 0) {
       l.rotation = c->rotation();
-      l.pivot = c->pivot() ? *c->pivot() : elements[k].frameBounds.at(
-                                               static_cast<size_t>(c->frame() - 1)).centre();
+      l.pivot = c->pivot()
+                    ? *c->pivot()
+                    : elements[k].frameBounds.at(static_cast<size_t>(c->frame() - 1)).centre();
     }
     out.push_back(l);
   }

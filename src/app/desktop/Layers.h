@@ -36,6 +36,8 @@ struct Layer {
 std::vector<Layer> stageLayers(Game& game);
 
 // The key of the unnamed run beneath element k of a document.
-inline int runBefore(int element) { return -1 - element; }
+inline int runBefore(int element) {
+  return -1 - element;
+}
 
 }  // namespace lockout::desktop

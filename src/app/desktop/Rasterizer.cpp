@@ -48,7 +48,8 @@ Bitmap rasterize(const std::string& defs, const std::string& content, Rect regio
 
   std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-      "width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" viewBox=\"" +
+      "width=\"" +
+      std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" viewBox=\"" +
       std::to_string(px0 / scale) + " " + std::to_string(py0 / scale) + " " +
       std::to_string(w / scale) + " " + std::to_string(h / scale) + "\">" + defs + content +
       "</svg>";
@@ -95,7 +96,9 @@ Bitmap rasterize(const std::string& defs, const std::string& content, Rect regio
           continue;
         }
         // cairo keeps colour premultiplied by alpha; SDL blends straight colour.
-        auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+        auto un = [a](std::uint32_t c) {
+          return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
+        };
         dst[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
       }
     }

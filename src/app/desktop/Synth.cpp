@@ -48,8 +48,7 @@ const std::map<std::string_view, Recipe>& recipes() {
         {Wave::Sine, 0.03, 0.12, 2600, 2500, 0.25},
         {Wave::Sine, 0.09, 0.14, 3150, 3050, 0.2},
         {Wave::Sine, 0.16, 0.12, 2300, 2250, 0.2}}},
-      {"wall",
-       {{Wave::Noise, 0, 0.35, 200, 90, 0.9, 0.003}, {Wave::Sine, 0, 0.3, 85, 45, 0.6}}},
+      {"wall", {{Wave::Noise, 0, 0.35, 200, 90, 0.9, 0.003}, {Wave::Sine, 0, 0.3, 85, 45, 0.6}}},
       {"gas", {{Wave::Noise, 0, 0.7, 9000, 7000, 0.45, 0.12}}},
       {"water",
        {{Wave::Sine, 0, 0.07, 380, 900, 0.35},
@@ -61,7 +60,8 @@ const std::map<std::string_view, Recipe>& recipes() {
       {"balloon",
        {{Wave::Noise, 0, 0.06, 8000, 2000, 1.0, 0.001}, {Wave::Sine, 0, 0.1, 320, 90, 0.5}}},
       {"car",
-       {{Wave::Saw, 0, 0.6, 65, 115, 0.35, 0.05}, {Wave::Noise, 0, 0.6, 300, 500, 0.3, 0.05},
+       {{Wave::Saw, 0, 0.6, 65, 115, 0.35, 0.05},
+        {Wave::Noise, 0, 0.6, 300, 500, 0.3, 0.05},
         {Wave::Square, 0.45, 0.15, 440, 440, 0.12}}},
   };
   return table;

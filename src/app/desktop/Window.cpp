@@ -153,10 +153,18 @@ void Window::handle(const SDL_Event& e) {
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_, &ww, &wh);
       Point p = stagePoint(e.tfinger.x * ww, e.tfinger.y * wh);
-      if (e.type == SDL_FINGERDOWN) pressAt(p);
-      else releaseAt(p);
+      if (e.type == SDL_FINGERDOWN)
+        pressAt(p);
+      else
+        releaseAt(p);
       break;
     }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      // The renderer lost its textures: every picture is made again.
+      compositor_->forget();
+      stale_ = true;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -227,8 +235,8 @@ void Window::screenshot(const std::filesystem::path& png) {
   cairo_surface_destroy(surface);
   if (rc != 0) throw std::runtime_error(std::string("cannot read the window: ") + SDL_GetError());
   if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(png.string() + ": cannot write the picture: " +
-                             cairo_status_to_string(status));
+    throw std::runtime_error(png.string() +
+                             ": cannot write the picture: " + cairo_status_to_string(status));
 }
 
 }  // namespace lockout::desktop

@@ -55,16 +55,19 @@ int parse(int argc, char** argv, Options& o) {
       return 0;
     } else if (a == "--mute") {
       o.window.muted = true;
-    } else if (!hasValue && (a == "--level" || a == "--lang" || a == "--store" ||
-                             a == "--size" || a == "--replay" || a == "--screenshot")) {
+    } else if (!hasValue && (a == "--level" || a == "--lang" || a == "--store" || a == "--size" ||
+                             a == "--replay" || a == "--screenshot")) {
       return usage(a + " needs a value");
     } else if (a == "--level") {
       if (!number(argv[++i], o.level) || o.level < 1) return usage("--level needs a level number");
     } else if (a == "--lang") {
       std::string v = argv[++i];
-      if (v == "en") o.language = 1;
-      else if (v == "zh") o.language = 2;
-      else return usage("unknown language \"" + v + "\" (en or zh)");
+      if (v == "en")
+        o.language = 1;
+      else if (v == "zh")
+        o.language = 2;
+      else
+        return usage("unknown language \"" + v + "\" (en or zh)");
     } else if (a == "--store") {
       o.store = argv[++i];
     } else if (a == "--size") {
@@ -113,8 +116,10 @@ int main(int argc, char** argv) {
     options.language = o.language;
     // A replay starts from a fresh store, as the headless player does, and
     // leaves the player's own progress alone.
-    if (!o.store.empty()) options.store = std::make_unique<FileStoreBackend>(o.store);
-    else if (o.replay.empty()) options.store = std::make_unique<FileStoreBackend>(defaultStoreDir());
+    if (!o.store.empty())
+      options.store = std::make_unique<FileStoreBackend>(o.store);
+    else if (o.replay.empty())
+      options.store = std::make_unique<FileStoreBackend>(defaultStoreDir());
     Game game(std::move(options));
     std::unique_ptr<desktop::Window> window;
     try {
