@@ -13,8 +13,8 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 play: build
-	@if [ -x build/lockout ]; then build/lockout; \
-	else echo "The desktop window is not built yet: playing Level 1 headless."; \
+	@if [ -x build/lockout ] && [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then build/lockout; \
+	else echo "No display (or no desktop window built): playing Level 1 headless."; \
 	  build/lockout-play --echo tests/levels/level1.play; fi
 
 build-test: deps

@@ -22,7 +22,11 @@ Audio::Audio() {
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-  if (device_ == 0) return;
+  if (device_ == 0) {
+    // No sound to be had: let SDL's audio threads go, so an idle game stays idle.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
   channels_ = std::max<int>(1, have.channels);
   for (std::string_view cue : cueNames())
     cues_.emplace(std::string(cue), synthesize(cue, have.freq));
@@ -30,7 +34,8 @@ Audio::Audio() {
 }
 
 Audio::~Audio() {
-  if (device_) SDL_CloseAudioDevice(device_);
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
