@@ -15,6 +15,10 @@ endif()
 set(window ${OUT}/${stem}-window.png)
 set(still ${OUT}/${stem}-still.png)
 file(REMOVE ${window} ${still})
+# In a build with the sanitizers: SDL loads and unloads the X and GL libraries,
+# whose lasting allocations LeakSanitizer can then no longer name, so leaks
+# are left to the unit tests here; every other fault still stops the run.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x800x24"
                         ${LOCKOUT} --mute --size 960x640 --replay ${SCRIPT} --screenshot ${window}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)

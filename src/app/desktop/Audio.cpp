@@ -11,7 +11,12 @@ constexpr size_t kMaxVoices = 8;  // more cues at once only make noise
 constexpr float kVolume = 0.6f;
 }  // namespace
 
-Audio::Audio() {
+Audio::Audio(bool muted) : muted_(muted) {
+  if (!muted_) openDevice();
+}
+
+void Audio::openDevice() {
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{}, have{};
   want.freq = 44100;
@@ -51,6 +56,7 @@ void Audio::play(std::string_view cue) {
 
 void Audio::setMuted(bool muted) {
   muted_ = muted;
+  if (!muted && !tried_) openDevice();
   if (!device_ || !muted) return;
   SDL_LockAudioDevice(device_);
   voices_.clear();

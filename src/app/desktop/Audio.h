@@ -1,6 +1,7 @@
 // The game's sound on the desktop: every cue synthesized once when the audio
 // opens, then mixed by SDL's audio thread; playing a cue never waits. Without
-// an audio device the game runs on in silence.
+// an audio device the game runs on in silence. A game started muted opens
+// the device only when the sound is first turned on.
 #pragma once
 
 #include <SDL.h>
@@ -14,7 +15,7 @@ namespace lockout::desktop {
 
 class Audio {
  public:
-  Audio();
+  explicit Audio(bool muted);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -29,12 +30,14 @@ class Audio {
     const std::vector<float>* samples;
     size_t at;
   };
+  void openDevice();
   static void fill(void* self, Uint8* stream, int len);
   void mix(float* out, int frames);
 
   SDL_AudioDeviceID device_ = 0;
   int channels_ = 1;
   bool muted_ = false;
+  bool tried_ = false;  // the device was asked for once
   std::map<std::string, std::vector<float>, std::less<>> cues_;
   std::vector<Voice> voices_;  // guarded by the device's lock
 };

@@ -64,8 +64,7 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game) {
   // Moving the pointer changes nothing in this game: let it not wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
-  audio_ = std::make_unique<Audio>();
-  audio_->setMuted(options.muted);
+  audio_ = std::make_unique<Audio>(options.muted);
   listener_ = game_.listen([this](const Event& e) {
     if (e.kind == Event::Kind::Sound) audio_->play(e.name);
   });
