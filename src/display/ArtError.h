@@ -11,7 +11,10 @@ class ArtError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
   static ArtError at(const std::string& file, int line, const std::string& what) {
-    return ArtError(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what);
+    std::string message = file;
+    if (line > 0) message.append(":").append(std::to_string(line));
+    message.append(": ").append(what);
+    return ArtError(message);
   }
 };
 

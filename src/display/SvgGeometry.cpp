@@ -1,6 +1,7 @@
 #include "display/SvgGeometry.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -50,7 +51,9 @@ struct Scanner {
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
       }
     }
-    out = std::strtod(std::string(s.substr(start, i - start)).c_str(), nullptr);
+    const char* first = s.data() + start;
+    if (*first == '+') ++first;  // from_chars takes no plus sign
+    std::from_chars(first, s.data() + i, out);
     return true;
   }
   // Arc flags may be written without separators ("a1 1 0 00 1 1").

@@ -27,14 +27,18 @@ void ItemSlot::press() {
     int sel = scene_->selected();
     auto f = spec_.frameOfItem.find(sel);
     if (f == spec_.frameOfItem.end()) return;
+    auto cue = spec_.soundOfItem.find(sel);
+    std::string sound = cue == spec_.soundOfItem.end() ? "click_object" : cue->second;
+    if (spec_.soundFirst) scene_->lvl->playSound(sound);
     slot.gotoFrame(f->second);
     scene_->consume();
-    auto cue = spec_.soundOfItem.find(sel);
-    scene_->lvl->playSound(cue == spec_.soundOfItem.end() ? "click_object" : cue->second);
+    if (!spec_.soundFirst) scene_->lvl->playSound(sound);
   }
   if (spec_.onChange) spec_.onChange();
 }
 
-void ItemSlot::detach() { scene_->removeHandler(spec_.piece); }
+void ItemSlot::detach() {
+  scene_->removeHandler(spec_.piece);
+}
 
 }  // namespace lockout

@@ -15,8 +15,10 @@ class Scene;
 
 struct SlotSpec {
   std::string piece;
-  std::map<int, int> frameOfItem;  // accepted item id -> its frame
+  std::map<int, int> frameOfItem;          // accepted item id -> its frame
   std::map<int, std::string> soundOfItem;  // default "click_object"
+  // The cue plays before the slot takes the item (the order some rooms list).
+  bool soundFirst = false;
   std::function<void()> onChange;
 };
 

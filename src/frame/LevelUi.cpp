@@ -23,8 +23,34 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art)
     slots_[static_cast<size_t>(k)]->setTakesPresses(true);
     slots_[static_cast<size_t>(k)]->onPress([this, k](Clip&) { level_.pressSlot(k); });
   }
+  auto button = [this](const char* name, std::function<void()> fn) {
+    if (Clip* b = child(name)) {
+      b->setTakesPresses(true);
+      b->onPress([fn = std::move(fn)](Clip&) { fn(); });
+    }
+  };
+  button("hint", [this] {
+    if (onHint) onHint();
+  });
+  button("menu", [this] {
+    if (onMenu) onMenu();
+  });
+  button("outline", [this] { level_.showHotspots(); });
+  bigItem_ = child("bigItem");
+  if (bigItem_) bigItem_->setVisible(false);
   tutorial_mc.setVisible(false);
   bubbleText_->setVisible(false);
+}
+
+bool LevelUi::showBigItem(int item) {
+  if (!bigItem_) return false;
+  bigItem_->num = item;
+  bigItem_->setVisible(true);
+  return true;
+}
+
+void LevelUi::closeBigItem() {
+  if (bigItem_) bigItem_->setVisible(false);
 }
 
 Clip& LevelUi::loadArt(const std::shared_ptr<const ArtDocument>& art) {

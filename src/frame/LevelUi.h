@@ -41,6 +41,17 @@ class LevelUi : public Clip {
   // Redraws the inventory bar and the back control from the level's state.
   void refresh();
 
+  // --- the held item shown large (pressing the selected item) ---
+  // False when the overlay has no large view.
+  bool showBigItem(int item);
+  bool bigItemOnShow() const { return bigItem_ && bigItem_->visible(); }
+  void closeBigItem();
+  Clip* bigItem() const { return bigItem_; }
+
+  // The shell's buttons of the bar; unset, they do nothing.
+  std::function<void()> onHint;
+  std::function<void()> onMenu;
+
  private:
   void openNextBubble();
   void endBubble();
@@ -55,6 +66,7 @@ class LevelUi : public Clip {
   Clip* bubbleText_ = nullptr;
   Clip* tips_ = nullptr;
   Clip* back_ = nullptr;
+  Clip* bigItem_ = nullptr;
   std::vector<Clip*> slots_;
   std::deque<Bubble> pending_;
   std::optional<Bubble> current_;

@@ -26,27 +26,43 @@ void writeClipArt(std::string& out, const Clip& clip) {
   });
 }
 
-void writeItems(std::string& out, Game& game, Level& level) {
-  std::shared_ptr<const ArtDocument> sheet;
+// Draws item `item` of the sheet fitted into `to`.
+void writeItem(std::string& out, const ArtDocument& sheet, int item, Rect to, double margin) {
+  int el = sheet.indexOf("item" + std::to_string(item));
+  if (el < 0) return;
+  Rect from = sheet.elements()[static_cast<size_t>(el)].frameBounds[0];
+  if (from.empty() || to.empty()) return;
+  double s = std::min((to.width() - 2 * margin) / from.width(), (to.height() - 2 * margin) / from.height());
+  double tx = to.centre().x - s * from.centre().x, ty = to.centre().y - s * from.centre().y;
+  out += "<g transform=\"translate(" + std::to_string(tx) + " " + std::to_string(ty) + ") scale(" +
+         std::to_string(s) + ")\">";
+  sheet.writeElement(out, el);
+  out += "</g>";
+}
+
+std::shared_ptr<const ArtDocument> itemSheet(Game& game, const Level& level) {
   try {
-    sheet = game.art("items/level" + std::to_string(level.number()) + ".svg");
+    return game.art("items/level" + std::to_string(level.number()) + ".svg");
   } catch (const std::exception&) {
-    return;  // a level without its item sheet yet: the slots stay empty
+    return nullptr;  // a level without its item sheet yet: the slots stay empty
   }
-  for (const auto& c : level.ui.children()) {
-    if (c->name().rfind("slot", 0) != 0 || c->num <= 0) continue;
-    int el = sheet->indexOf("item" + std::to_string(c->num));
-    if (el < 0) continue;
-    Rect from = sheet->elements()[static_cast<size_t>(el)].frameBounds[0];
-    Rect to = c->frameBounds(1);
-    if (from.empty() || to.empty()) continue;
-    const double margin = 6;
-    double s = std::min((to.width() - 2 * margin) / from.width(), (to.height() - 2 * margin) / from.height());
-    double tx = to.centre().x - s * from.centre().x, ty = to.centre().y - s * from.centre().y;
-    out += "<g transform=\"translate(" + std::to_string(tx) + " " + std::to_string(ty) + ") scale(" +
-           std::to_string(s) + ")\">";
-    sheet->writeElement(out, el);
-    out += "</g>";
+}
+
+void writeItems(std::string& out, const ArtDocument& sheet, Level& level) {
+  for (const auto& c : level.ui.children())
+    if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible()) writeItem(out, sheet, c->num, c->frameBounds(1), 6);
+}
+
+// The hotspot finder: a dashed outline round every piece that takes a press.
+void writeHotspots(std::string& out, Scene& scene) {
+  for (const auto& c : scene.children()) {
+    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler()) continue;
+    Rect r = c->hitArea();
+    if (r.empty()) continue;
+    out += "<rect x=\"" + std::to_string(r.x0) + "\" y=\"" + std::to_string(r.y0) + "\" width=\"" +
+           std::to_string(r.width()) + "\" height=\"" + std::to_string(r.height()) +
+           "\" fill=\"#f2c14e\" fill-opacity=\"0.18\" stroke=\"#f2c14e\" stroke-width=\"4\" "
+           "stroke-dasharray=\"12 8\"/>";
   }
 }
 
@@ -61,8 +77,22 @@ std::string stageSvg(Game& game) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {
       writeClipArt(out, level->current());
-      writeClipArt(out, level->ui);
-      writeItems(out, game, *level);
+      if (level->hotspotsShown()) writeHotspots(out, level->current());
+      // The bubble and the large item lie above the bar's items.
+      auto sheet = itemSheet(game, *level);
+      std::string overlay;
+      writeClipArt(overlay, level->ui);
+      out += overlay;
+      if (sheet) {
+        writeItems(out, *sheet, *level);
+        if (level->ui.bigItemOnShow()) {
+          Clip* big = level->ui.bigItem();
+          out += "<rect width=\"872\" height=\"640\" fill=\"#000\" fill-opacity=\"0.55\"/>";
+          Rect panel{236, 120, 636, 520};
+          out += "<rect x=\"236\" y=\"120\" width=\"400\" height=\"400\" rx=\"28\" fill=\"#fffdf5\" stroke=\"#3a3a3a\" stroke-width=\"4\"/>";
+          writeItem(out, *sheet, big->num, panel, 40);
+        }
+      }
     } else {
       out += "<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>";
       writeClipArt(out, *window);

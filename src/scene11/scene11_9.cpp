@@ -1,0 +1,26 @@
+#include "scene11/scene11_9.h"
+
+namespace scene11 {
+
+using lockout::FrameRule;
+
+void scene11_9::setup() {
+  hide({"LED2", "LED3", "LED4", "LED5", "LED6"});  // dial 1 starts on its own number
+  for (auto name : {"it1", "it2", "it3", "it4", "it5", "it6"}) pressesAsWhole(name);
+  // Lamps 2, 3, 5 and 6 lit, lamps 1 and 4 dark: all six lit is not it.
+  panel.setup(*this, {.dials = {"it1", "it2", "it3", "it4", "it5", "it6"},
+                      .solution = {FrameRule::anyBut(1), 2, 3, FrameRule::anyBut(4), 5, 6},
+                      .onSolved = [this] { onSolved(); },
+                      .lamps = true});
+  needFrames("it1", 6);
+  needFrames("it4", 6);
+}
+
+void scene11_9::onSolved() {
+  panel.detach();
+  panel.hideAll();
+  lvl->playSound("ok");
+  lvl->passAnswer(6);
+}
+
+}  // namespace scene11

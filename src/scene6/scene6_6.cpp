@@ -1,0 +1,25 @@
+#include "scene6/scene6_6.h"
+
+namespace scene6 {
+
+void scene6_6::setup() {
+  onPress("it1", &scene6_6::onIt1);
+  onPress("clickZone", &scene6_6::onClickZone);
+}
+
+// The red button opens the hatch for good: the hub's arrow then leads behind it.
+void scene6_6::onIt1() {
+  removeHandler("it1");
+  hide("it1");
+  scene(0).show("it9");
+  lvl->playSound("ok");
+}
+
+// Crawling through the hatch once, before the button has opened it.
+void scene6_6::onClickZone() {
+  removeHandler("clickZone");
+  hide("clickZone");
+  lvl->showScene(9);
+}
+
+}  // namespace scene6

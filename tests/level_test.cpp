@@ -1,0 +1,197 @@
+// The level controller: scenes and the back control, the inventory,
+// combinations, bubbles, and what the level takes after its win.
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+
+namespace lockout::testing {
+namespace {
+
+TEST(Level, SetsUpEverySceneBeforeShowingTheHub) {
+  TestGame t;
+  std::vector<int> order;
+  Level& l = t.game.openLevel(LevelDef{
+      .number = 90,
+      .scenes = {scene([&](Scene&) { order.push_back(0); }),
+                 scene([&](Scene& s) {
+                   order.push_back(1);
+                   s.lvl->returnScene(0).hide("it1");  // an edit to a scene never shown
+                 })}});
+  EXPECT_EQ(order, (std::vector<int>{0, 1}));
+  EXPECT_EQ(t.take(), (Trace{"level 90", "scene 0", "tips 3"}));
+  EXPECT_FALSE(l.current().visible("it1")) << "the hub shows the edit at once";
+}
+
+TEST(Level, ShowSceneMakesTheHubTheBackTargetUnlessTold) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene& s) {
+                       s.onPress("goto2", [&s] {
+                         s.lvl->showScene(1);
+                         s.lvl->backScene = 1;  // overwritten below, as handlers do
+                         s.lvl->showScene(1);
+                       });
+                     }),
+                     scene([](Scene& s) {
+                       s.onPress("goto2", [&s] {
+                         s.lvl->showScene(0);
+                       });
+                     })});
+  t.press("goto2");
+  EXPECT_EQ(l.backScene, 0);
+  l.pressBack();
+  EXPECT_EQ(l.currentIndex(), 0);
+  EXPECT_EQ(t.take(), (Trace{"hit goto2", "scene 1", "scene 1", "scene 0"}));
+  l.pressBack();
+  EXPECT_TRUE(t.take().empty()) << "the back control does not show on the hub";
+}
+
+TEST(Level, ItemGatedPieceIgnoresOtherSelections) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene& s) {
+    s.onPress("it9", [&s] {
+      if (!s.holding(2)) return;
+      s.consume();
+      s.hide("it9");
+      s.lvl->playSound("ok");
+    });
+  })});
+  t.press("it9");
+  l.addItem(1);
+  l.addItem(2);
+  l.select(1);
+  t.take();
+  t.press("it9");
+  EXPECT_EQ(t.take(), (Trace{"hit it9"}));
+  EXPECT_EQ(l.selectedItem().item, 1) << "the selection stays";
+  l.showScene(0);
+  l.select(2);
+  t.take();
+  t.press("it9");
+  EXPECT_EQ(t.take(), (Trace{"hit it9", "item - 2", "sound ok"}));
+  EXPECT_EQ(l.selectedItem().item, 0) << "nothing is selected after the item is used";
+}
+
+TEST(Level, HiddenPieceTakesNoPressWhileItsHandlerIsAttached) {
+  TestGame t;
+  int presses = 0;
+  t.open({scene([&](Scene& s) {
+    s.onPress("it14", [&] { ++presses; });
+    s.onPress("it13", [&s] { s.noPresses("it13"); });
+  })});
+  t.press("it14");
+  EXPECT_EQ(t.take(), (Trace{"hit it13"})) << "the cover lies above";
+  t.press("it14");
+  EXPECT_EQ(presses, 1) << "a cover that takes no presses lets them through";
+  t.level->current().hide("it14");
+  t.press("it14");
+  EXPECT_EQ(presses, 1);
+}
+
+TEST(Level, InventoryHoldsTwoOfAKindAndRemovesOnlyTheSelectedOne) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene&) {}), scene([](Scene&) {})});
+  l.addItem(4);
+  l.addItem(6);
+  l.addItem(4);
+  l.selectSlot(2);
+  l.removeSelectedItem();
+  EXPECT_EQ(l.inventory(), (std::vector<int>{4, 6}));
+  EXPECT_EQ(l.selectedItem().item, 0);
+  l.select(6);
+  l.addItem(9);
+  l.showScene(1);
+  EXPECT_EQ(l.selectedItem().item, 6) << "the selection lasts across presses and scenes";
+  l.removeSelectedItem();
+  l.addItem(6);  // an id removed earlier may come again
+  EXPECT_EQ(l.inventory(), (std::vector<int>{4, 9, 6}));
+}
+
+TEST(Level, CombinationInEitherOrderRemovesInRegisteredOrder) {
+  TestGame t;
+  int called = 0;
+  Level& l = t.open({scene([&](Scene& s) {
+    s.lvl->addItemCombination(1, 2, 3, [&] {
+      ++called;
+      s.lvl->passAnswer(0);
+    });
+  })});
+  l.addItem(2);
+  l.addItem(5);
+  l.addItem(1);
+  t.take();
+  EXPECT_TRUE(l.combine(2, 5));
+  EXPECT_EQ(t.take(), Trace{}) << "a pair without a combination changes nothing";
+  EXPECT_TRUE(l.combine(2, 1));
+  EXPECT_EQ(t.take(), (Trace{"item - 1", "item - 2", "item + 3", "answer 0"}));
+  EXPECT_EQ(called, 1);
+  EXPECT_FALSE(l.combine(1, 5)) << "item 1 is no longer held";
+}
+
+TEST(Level, InventoryBarSelectsDeselectsAndCombines) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene& s) { s.lvl->addItemCombination(1, 2, 3); })});
+  l.addItem(1);
+  l.addItem(7);
+  l.addItem(2);
+  auto slot = [&](int k) { t.game.press(l.ui.child("slot" + std::to_string(k))->hitArea().centre()); };
+  slot(1);
+  EXPECT_EQ(l.selectedItem().item, 1);
+  slot(1);
+  EXPECT_EQ(l.selectedItem().item, 0) << "pressing the selected item deselects it";
+  slot(1);
+  slot(2);
+  EXPECT_EQ(l.selectedItem().item, 7) << "no combination: the other item is selected";
+  slot(1);
+  t.take();
+  slot(3);
+  EXPECT_EQ(t.take(), (Trace{"item - 1", "item - 2", "item + 3"}));
+  EXPECT_EQ(l.inventory(), (std::vector<int>{7, 3}));
+}
+
+TEST(Level, BubblesWaitTheirTurnAndPressesGoToThem) {
+  TestGame t;
+  std::vector<std::string> closed;
+  Level& l = t.open({scene([](Scene&) {})});
+  l.showTutorial(true, {"a1", "a2", ""}, [&] { closed.push_back("a"); });
+  l.showTutorial(true, {"b1", ""}, [&] { closed.push_back("b"); });
+  EXPECT_EQ(l.ui.bubbleLine(), "a1");
+  t.press("it9");
+  EXPECT_EQ(l.ui.bubbleLine(), "a2") << "a press goes to the bubble, not the scene";
+  t.press("it9");
+  EXPECT_EQ(l.ui.bubbleLine(), "b1");
+  t.press("it9");
+  EXPECT_FALSE(l.ui.bubbleOnShow());
+  EXPECT_EQ(closed, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(t.take(), (Trace{"bubble open", "bubble closed", "bubble open", "bubble closed"}));
+}
+
+TEST(Level, ExitWinsThenReportsTheLastStepAndTakesNoMorePresses) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene& s) {
+    s.onPress("gotoWin", [&s] {
+      s.lvl->win();
+      s.lvl->passAnswer(3);
+    });
+    s.onPress("goto1", [&s] { s.hide("goto1"); });
+  })});
+  t.press("gotoWin");
+  EXPECT_EQ(t.take(), (Trace{"hit goto1"})) << "the exit lies beneath the closed door";
+  t.press("gotoWin");
+  EXPECT_EQ(t.take(), (Trace{"hit gotoWin", "win", "answer 3"}));
+  t.press("gotoWin");
+  l.pressBack();
+  EXPECT_EQ(t.take(), Trace{});
+  EXPECT_TRUE(l.won());
+}
+
+TEST(Level, DelayedCallsDieWithTheLevel) {
+  TestGame t;
+  int fired = 0;
+  t.open({scene([&](Scene& s) { s.lvl->callLater(10, [&] { ++fired; }); })});
+  t.game.closeLevel();
+  t.game.clock().advance(20);
+  EXPECT_EQ(fired, 0);
+}
+
+}  // namespace
+}  // namespace lockout::testing

@@ -1,0 +1,114 @@
+// lockout-play's protocol: the trace lines, the answers to questions, and
+// the errors that stop a run (status 1) or refuse it (status 2).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlayRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+PlayRun play(const std::string& script, const std::string& args = "") {
+  static int n = 0;
+  fs::path dir = fs::temp_directory_path() / ("lockout-play-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  fs::path file = dir / ("s" + std::to_string(n++) + ".play");
+  std::ofstream(file) << script;
+  std::string cmd = std::string(LOCKOUT_PLAY) + " " + args + " " + file.string() + " 2>" + (dir / "err").string();
+  PlayRun r{};
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf;
+  size_t got;
+  while ((got = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), got);
+  r.status = WEXITSTATUS(::pclose(p));
+  std::ifstream e(dir / "err");
+  r.err.assign(std::istreambuf_iterator<char>(e), {});
+  return r;
+}
+
+TEST(Play, TracesPressesAndAnswersQuestions) {
+  PlayRun r = play(
+      "# comments and blank lines are skipped\n\nlevel 1\nwait 1\nnext\npress goto2\nnext\n"
+      "press clickZone\nstate it2\nstate 0 gotoWin\ninventory\nget tipsNum\nget rated\nget currentWindow\n"
+      "tap 5 5\nback\nback\nback\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "level 1\nscene 0\ntips 3\nbubble open\nbubble closed\nhit goto2\nscene 7\nbubble open\n"
+            "bubble closed\nhit clickZone\nscene 4\n"
+            "state it2 shown frame 1 rotation 0 presses yes\n"
+            "state gotoWin shown frame 1 rotation 0 presses yes\n"
+            "inventory\ntipsNum 3\nrated false\ncurrentWindow level\n"
+            "hit none\nscene 7\nscene 0\n");
+}
+
+TEST(Play, EchoPrintsEachCommandBeforeItsEvents) {
+  PlayRun r = play("level 1\n", "--echo");
+  EXPECT_EQ(r.out, "$ level 1\nlevel 1\nscene 0\ntips 3\n");
+}
+
+TEST(Play, CommandsThatCannotBeCarriedOutStopTheRun) {
+  struct Case {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"level 1\njump\n", ":2: unknown command \"jump\""},
+      {"level 16\n", ":1: level 16 is out of range"},
+      {"level one\n", ":1: bad level number \"one\""},
+      {"press goto1\n", ":1: no level is open"},
+      {"level 1\npress it99\n", ":2: no child \"it99\" in scene1_1"},
+      {"level 1\nselect 2\n", ":2: item 2 is not held"},
+      {"level 1\ncombine 1 2\n", ":2: items 1 and 2 are not both held"},
+      {"level 1\nnext\n", ":2: no bubble is on show"},
+      {"level 1\nwait 1\nnext\npress goto1\nnext\npress goto3\nnext\npress it6\nnext\n"
+       "press it7 until frame 2\n",
+       ":10: it7 did not reach frame 2 in 100 presses"},
+      {"level 1\nget colour\n", ":2: unknown key \"colour\""},
+      {"level 1\nclick btn1\n", ":2: the rating prompt is not open"},
+      {"level 1\nstate 12 it1\n", ":2: no scene index 12"},
+  };
+  for (const auto& c : cases) {
+    PlayRun r = play(c.script);
+    EXPECT_EQ(r.status, 1) << c.script;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " said: " << r.err;
+  }
+}
+
+TEST(Play, UsageErrorsExitWithTwo) {
+  for (const char* args : {"--lang fr", "--lang", "--bogus", "a.play"}) {
+    PlayRun r = play("level 1\n", args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.err.find("usage:"), std::string::npos) << args;
+  }
+}
+
+TEST(Play, RatingGivesATipAMinuteLaterAndTheStoreKeepsIt) {
+  fs::path store = fs::temp_directory_path() / ("lockout-play-store-" + std::to_string(::getpid()));
+  fs::remove_all(store);
+  PlayRun r = play("level 1\nrate\nget currentWindow\nclick btn1\nget rated\nwait 59999\nget tipsNum\nwait 1\nget tipsNum\n",
+               "--store " + store.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "level 1\nscene 0\ntips 3\nwindow ratebox\ncurrentWindow ratebox\nflush\nsound click_ui\n"
+            "window closed\nrated true\nbubble open\ntipsNum 3\nflush\ntips 4\ntipsNum 4\n");
+  PlayRun again = play("get tipsNum\nget rated\n", "--store " + store.string());
+  EXPECT_EQ(again.out, "tipsNum 4\nrated true\n");
+  fs::remove_all(store);
+}
+
+TEST(Play, ChineseSetsTheLanguageCode) {
+  EXPECT_EQ(play("get language\n", "--lang zh").out, "language 2\n");
+  EXPECT_EQ(play("get language\n").out, "language 1\n");
+}
+
+}  // namespace

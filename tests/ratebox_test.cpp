@@ -1,0 +1,68 @@
+// The rating prompt: its two buttons, and the tip that comes a minute after
+// the first one, whatever window is open by then.
+#include <gtest/gtest.h>
+
+#include "TestGame.h"
+#include "screens/RateBox.h"
+
+namespace lockout::testing {
+namespace {
+
+void click(Game& g, const char* button) {
+  g.click(g.topWindow()->child(button)->hitArea().centre());
+}
+
+TEST(RateBox, DeclineOnlyCloses) {
+  TestGame t;
+  t.open({scene([](Scene&) {})});
+  t.game.openWindow(std::make_shared<RateBox>(t.game));
+  t.take();
+  t.game.press(t.game.topWindow()->child("btn2")->hitArea().centre());
+  EXPECT_EQ(t.take(), Trace{}) << "the buttons react to a full click, not to a press";
+  click(t.game, "btn2");
+  EXPECT_EQ(t.take(), (Trace{"sound click_ui", "window closed"}));
+  t.game.clock().advance(120000);
+  EXPECT_FALSE(t.game.rated);
+  EXPECT_EQ(t.game.tipsNum, Game::kStartingTips);
+  EXPECT_EQ(t.game.currentWindow, "level");
+}
+
+TEST(RateBox, RateStoresAtOnceAndTipsAMinuteLater) {
+  TestGame t;
+  t.open({scene([](Scene&) {})});
+  t.game.openWindow(std::make_shared<RateBox>(t.game));
+  click(t.game, "btn1");
+  EXPECT_TRUE(t.game.rated);
+  EXPECT_EQ(t.game.mySO.data["rated"], true);
+  t.take();
+  t.game.clock().advance(59999);
+  EXPECT_EQ(t.game.tipsNum, Game::kStartingTips);
+  t.game.clock().advance(1);
+  EXPECT_EQ(t.game.tipsNum, Game::kStartingTips + 1);
+  EXPECT_EQ(t.game.mySO.data["tipsNum"], Game::kStartingTips + 1);
+  EXPECT_EQ(t.take(), (Trace{"flush", "tips 4"})) << "the running level shows the new count";
+}
+
+TEST(RateBox, WithNoLevelRunningOnlyTheStoreChanges) {
+  TestGame t;
+  t.game.openWindow(std::make_shared<RateBox>(t.game));
+  click(t.game, "btn1");
+  t.game.openWindow(std::make_shared<Clip>("menu"));
+  t.take();
+  t.game.clock().advance(60000);
+  EXPECT_EQ(t.take(), (Trace{"flush"}));
+  EXPECT_EQ(t.game.mySO.data["tipsNum"], Game::kStartingTips + 1);
+}
+
+TEST(RateBox, EachRatingGivesOneMoreTip) {
+  TestGame t;
+  for (int i = 0; i < 2; ++i) {
+    t.game.openWindow(std::make_shared<RateBox>(t.game));
+    click(t.game, "btn1");
+  }
+  t.game.clock().advance(60000);
+  EXPECT_EQ(t.game.tipsNum, Game::kStartingTips + 2);
+}
+
+}  // namespace
+}  // namespace lockout::testing
