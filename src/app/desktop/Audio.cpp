@@ -11,11 +11,8 @@ constexpr size_t kMaxVoices = 8;  // more cues at once only make noise
 constexpr float kVolume = 0.6f;
 }  // namespace
 
-Audio::Audio(bool muted) : muted_(muted) {
-  if (!muted_) openDevice();
-}
-
-void Audio::openDevice() {
+void Audio::open() {
+  if (tried_) return;
   tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{}, have{};
@@ -45,7 +42,8 @@ Audio::~Audio() {
 }
 
 void Audio::play(std::string_view cue) {
-  if (!device_ || muted_) return;
+  open();
+  if (!device_) return;
   auto it = cues_.find(cue);
   if (it == cues_.end() || it->second.empty()) return;
   SDL_LockAudioDevice(device_);
@@ -54,10 +52,8 @@ void Audio::play(std::string_view cue) {
   SDL_UnlockAudioDevice(device_);
 }
 
-void Audio::setMuted(bool muted) {
-  muted_ = muted;
-  if (!muted && !tried_) openDevice();
-  if (!device_ || !muted) return;
+void Audio::stop() {
+  if (!device_) return;
   SDL_LockAudioDevice(device_);
   voices_.clear();
   SDL_UnlockAudioDevice(device_);

@@ -26,31 +26,35 @@ const Rect kStage = Rect::of(0, 0, 960, 640);
 Compositor::Compositor(SDL_Renderer* renderer, bool keepStage)
     : renderer_(renderer), stageFailed_(!keepStage) {}
 
-Compositor::Picture Compositor::make(const Layer& layer, double scale) {
+namespace {
+
+// The SVG of one layer and the part of the stage it may cover.
+void layerContent(const Layer& layer, std::string& defs, std::string& content, Rect& region) {
+  region = kStage;
+  if (layer.kind == Layer::Kind::Svg) {
+    content = layer.key.text;
+    return;
+  }
   const ArtDocument& doc = *layer.art;
-  std::string defs, content;
   doc.writeDefs(defs);
-  Rect region = kStage;
+  const int k = layer.key.element;
   if (layer.kind == Layer::Kind::Item) {
-    const auto& el = doc.elements().at(static_cast<size_t>(layer.key.element));
-    Rect from = el.frameBounds.at(0), to = layer.place;
-    if (from.empty() || to.empty()) return {};
-    // As the stills do: the item fitted into its slot with a small margin.
-    const double margin = 6;
-    double s = std::min((to.width() - 2 * margin) / from.width(),
-                        (to.height() - 2 * margin) / from.height());
+    Rect from = doc.elements().at(static_cast<size_t>(k)).frameBounds.at(0), to = layer.place;
+    if (from.empty() || to.empty()) return;
+    // As the stills do: the item fitted into its place, keeping its margin.
+    const double m = layer.margin;
+    double s = std::min((to.width() - 2 * m) / from.width(), (to.height() - 2 * m) / from.height());
     double tx = to.centre().x - s * from.centre().x, ty = to.centre().y - s * from.centre().y;
     content = "<g transform=\"translate(" + std::to_string(tx) + " " + std::to_string(ty) +
               ") scale(" + std::to_string(s) + ")\">";
-    doc.writeElement(content, layer.key.element);
+    doc.writeElement(content, k);
     content += "</g>";
     region = grown(to, 2, 2);
-  } else if (layer.key.element < 0) {
-    doc.writeUnnamedBefore(content, -1 - layer.key.element);
+  } else if (k < 0) {
+    doc.writeUnnamedBefore(content, -1 - k);
   } else {
-    const auto& el = doc.elements().at(static_cast<size_t>(layer.key.element));
-    doc.writeElement(content, layer.key.element, layer.key.frame,
-                     el.tag == "text" ? &layer.key.text : nullptr);
+    const auto& el = doc.elements().at(static_cast<size_t>(k));
+    doc.writeElement(content, k, layer.key.frame, el.tag == "text" ? &layer.key.text : nullptr);
     Rect b = el.frameBounds.at(static_cast<size_t>(layer.key.frame - 1));
     if (el.tag == "text") {
       // The art's own words measure a text, not the clip's, which may be
@@ -60,6 +64,14 @@ Compositor::Picture Compositor::make(const Layer& layer, double scale) {
       region = grown(b, kMargin, kMargin);
     }
   }
+}
+
+}  // namespace
+
+Compositor::Picture Compositor::make(const Layer& layer, double scale) {
+  std::string defs, content;
+  Rect region;
+  layerContent(layer, defs, content, region);
   if (content.empty()) return {};
 
   auto start = std::chrono::steady_clock::now();

@@ -57,20 +57,64 @@ void addClip(std::vector<Layer>& out, const Clip& clip) {
     if (c->art != clip.art || c->artElement < 0) addClip(out, *c);
 }
 
-void addItems(std::vector<Layer>& out, Game& game, Level& level) {
-  std::shared_ptr<const ArtDocument> sheet;
+std::shared_ptr<const ArtDocument> itemSheet(Game& game, const Level& level) {
   try {
-    sheet = game.art("items/level" + std::to_string(level.number()) + ".svg");
+    return game.art("items/level" + std::to_string(level.number()) + ".svg");
   } catch (const std::exception&) {
-    return;  // a level without its item sheet yet: the slots stay empty
+    return nullptr;  // a level without its item sheet yet: the slots stay empty
   }
-  for (const auto& c : level.ui.children()) {
-    if (c->name().rfind("slot", 0) != 0 || c->num <= 0 || !c->visible()) continue;
-    int el = sheet->indexOf("item" + std::to_string(c->num));
-    if (el < 0) continue;
-    // Every slot has the same size, so one picture of an item serves them all.
-    out.push_back(picture(Layer::Kind::Item, *sheet, el));
-    out.back().place = c->frameBounds(1);
+}
+
+void addItem(std::vector<Layer>& out, const ArtDocument& sheet, int item, Rect place,
+             double margin) {
+  int el = sheet.indexOf("item" + std::to_string(item));
+  if (el < 0) return;
+  // The place is part of the key: the same item in another slot is another picture.
+  out.push_back(picture(Layer::Kind::Item, sheet, el, 1,
+                        std::to_string(place.x0) + " " + std::to_string(place.y0) + " " +
+                            std::to_string(place.x1) + " " + std::to_string(place.y1) + " " +
+                            std::to_string(margin)));
+  out.back().place = place;
+  out.back().margin = margin;
+}
+
+Layer svg(std::string content) {
+  Layer l;
+  l.kind = Layer::Kind::Svg;
+  l.key.text = std::move(content);
+  return l;
+}
+
+std::string rect(Rect r, const std::string& style) {
+  return "<rect x=\"" + std::to_string(r.x0) + "\" y=\"" + std::to_string(r.y0) + "\" width=\"" +
+         std::to_string(r.width()) + "\" height=\"" + std::to_string(r.height()) + "\" " + style +
+         "/>";
+}
+
+// As the stills draw them: the scene, the hotspot finder's outlines, the
+// overlay, the held items, and the large item above all of it.
+void addLevel(std::vector<Layer>& out, Game& game, Level& level) {
+  addClip(out, level.current());
+  if (level.hotspotsShown()) {
+    std::string outlines;
+    for (Clip* c : level.hotspots())
+      outlines += rect(c->hitArea(),
+                       "fill=\"#f2c14e\" fill-opacity=\"0.18\" stroke=\"#f2c14e\" stroke-width=\"4\" "
+                       "stroke-dasharray=\"12 8\"");
+    if (!outlines.empty()) out.push_back(svg(std::move(outlines)));
+  }
+  addClip(out, level.ui);
+  auto sheet = itemSheet(game, level);
+  if (!sheet) return;
+  for (const auto& c : level.ui.children())
+    if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible())
+      addItem(out, *sheet, c->num, c->frameBounds(1), 6);
+  if (level.ui.bigItemOnShow()) {
+    const Rect panel{236, 120, 636, 520};
+    out.push_back(svg(rect(Rect::of(0, 0, 872, 640), "fill=\"#000\" fill-opacity=\"0.55\"") +
+                      rect(panel,
+                           "rx=\"28\" fill=\"#fffdf5\" stroke=\"#3a3a3a\" stroke-width=\"4\"")));
+    addItem(out, *sheet, level.ui.bigItem()->num, panel, 40);
   }
 }
 
@@ -81,9 +125,7 @@ std::vector<Layer> stageLayers(Game& game) {
   for (const auto& window : game.stage().children()) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {
-      addClip(out, level->current());
-      addClip(out, level->ui);
-      addItems(out, game, *level);
+      addLevel(out, game, *level);
     } else {
       Layer dim;
       dim.kind = Layer::Kind::Dim;

@@ -19,11 +19,15 @@ class Game;
 namespace lockout::desktop {
 
 struct Layer {
-  enum class Kind { Art, Item, Dim };
+  // A piece of art; an item fitted into a place; plain SVG that the stills
+  // draw round the art (hotspot outlines, the large item's panel) in the
+  // key's text; the dimming beneath a window.
+  enum class Kind { Art, Item, Svg, Dim };
   Kind kind = Kind::Art;
   const ArtDocument* art = nullptr;
   PictureKey key;       // its scale is filled in by whoever draws it
-  Rect place;           // an item's slot, in stage units
+  Rect place;           // where an item goes, in stage units
+  double margin = 0;    // and how far it keeps from the edges of its place
   double rotation = 0;  // degrees, clockwise, about `pivot`
   Point pivot;
 

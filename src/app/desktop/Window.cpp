@@ -64,10 +64,12 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game) {
   // Moving the pointer changes nothing in this game: let it not wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
-  audio_ = std::make_unique<Audio>(options.muted);
+  audio_ = std::make_unique<Audio>();
+  // The player's sound setting decides, cue by cue.
   listener_ = game_.listen([this](const Event& e) {
-    if (e.kind == Event::Kind::Sound) audio_->play(e.name);
+    if (e.kind == Event::Kind::Sound && game_.soundOn) audio_->play(e.name);
   });
+  onSoundKey = [this] { game_.soundOn = !game_.soundOn; };
   lastTick_ = SDL_GetTicks64();
 }
 
@@ -136,7 +138,10 @@ void Window::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE) running_ = false;
-      if (e.key.keysym.sym == SDLK_m && !e.key.repeat) audio_->setMuted(!audio_->muted());
+      if (e.key.keysym.sym == SDLK_m && !e.key.repeat && onSoundKey) {
+        onSoundKey();
+        if (!game_.soundOn) audio_->stop();
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as fingers too; their copies as mouse buttons are dropped.
@@ -176,6 +181,8 @@ void Window::handle(const SDL_Event& e) {
 }
 
 void Window::run() {
+  // The sound is made now rather than at the first cue, which would lag.
+  if (game_.soundOn) audio_->open();
   lastTick_ = SDL_GetTicks64();
   redraw(true);
   while (running_) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -34,7 +35,6 @@ class NoDisplay : public std::runtime_error {
 
 struct WindowOptions {
   int width = 0, height = 0;  // 0: a size that fits the screen
-  bool muted = false;
 };
 
 class Window {
@@ -51,6 +51,8 @@ class Window {
   void screenshot(const std::filesystem::path& png);
   // Runs until the player leaves (Escape or the window's close button).
   void run();
+  // What the M key does; by default it turns the game's sound on or off.
+  std::function<void()> onSoundKey;
 
  private:
   void handle(const SDL_Event& e);

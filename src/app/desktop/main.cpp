@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -14,10 +15,8 @@
 #include "app/play/Script.h"
 #include "display/FileStore.h"
 #include "frame/Game.h"
-#if __has_include("screens/Shell.h")
 #include "screens/Shell.h"
-#define LOCKOUT_HAVE_SHELL 1
-#endif
+#include "screens/UsageLog.h"
 
 namespace {
 
@@ -32,7 +31,8 @@ int usage(const std::string& why) {
 
 struct Options {
   int level = 0;  // 0: the menu
-  int language = 1;
+  int language = 0;  // 0: as the player last chose
+  bool mute = false;
   std::string store, replay, screenshot;
   lockout::desktop::WindowOptions window;
 };
@@ -54,7 +54,7 @@ int parse(int argc, char** argv, Options& o) {
       std::cout << kUsage;
       return 0;
     } else if (a == "--mute") {
-      o.window.muted = true;
+      o.mute = true;
     } else if (!hasValue && (a == "--level" || a == "--lang" || a == "--store" || a == "--size" ||
                              a == "--replay" || a == "--screenshot")) {
       return usage(a + " needs a value");
@@ -89,16 +89,6 @@ int parse(int argc, char** argv, Options& o) {
   return -1;
 }
 
-void openFirst(lockout::Game& game, int level) {
-#ifdef LOCKOUT_HAVE_SHELL
-  if (level == 0) {
-    lockout::openMenu(game);
-    return;
-  }
-#endif
-  game.openLevel(level == 0 ? 1 : level);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,14 +103,13 @@ int main(int argc, char** argv) {
 
   try {
     GameOptions options;
-    options.language = o.language;
+    options.language = o.language == 0 ? 1 : o.language;
     // A replay starts from a fresh store, as the headless player does, and
     // leaves the player's own progress alone.
-    if (!o.store.empty())
-      options.store = std::make_unique<FileStoreBackend>(o.store);
-    else if (o.replay.empty())
-      options.store = std::make_unique<FileStoreBackend>(defaultStoreDir());
+    std::filesystem::path storeDir = o.store.empty() && o.replay.empty() ? defaultStoreDir() : o.store;
+    if (!storeDir.empty()) options.store = std::make_unique<FileStoreBackend>(storeDir);
     Game game(std::move(options));
+    std::unique_ptr<Shell> shell;
     std::unique_ptr<desktop::Window> window;
     try {
       window = std::make_unique<desktop::Window>(game, o.window);
@@ -130,7 +119,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (o.replay.empty()) {
-      openFirst(game, o.level);
+      shell = std::make_unique<Shell>(
+          game, std::make_unique<LocalUsageLog>(storeDir.empty() ? storeDir : storeDir / "usage.log"));
+      shell->start();
+      if (o.language != 0) shell->setLanguage(o.language);
+      if (o.level != 0) shell->playLevel(o.level);
+      window->onSoundKey = [&] { shell->setSound(!game.soundOn); };
     } else {
       try {
         window->replay(script, o.replay, std::cout);
@@ -144,6 +138,8 @@ int main(int argc, char** argv) {
         return 0;
       }
     }
+    // Silent for this run only: the stored setting stays as it was.
+    if (o.mute) game.soundOn = false;
     window->run();
     // Whatever the game has not written yet is written as the player leaves.
     game.mySO.flush();
