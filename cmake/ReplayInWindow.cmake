@@ -1,14 +1,20 @@
 # Replays SCRIPT in the desktop window under xvfb-run and compares the window's
 # picture with lockout-play's still of the same state.
-# With -DLINES=N only the first N lines are played, to compare a state halfway.
+# With -DLINES=N only the first N lines are played, to compare a state halfway,
+# and -DTHEN="cmd|cmd" plays a few more commands after them.
 # cmake -DLOCKOUT=... -DPLAY=... -DDIFF=... -DXVFB_RUN=... -DSCRIPT=... -DOUT=DIR [-DLINES=N]
-#       -P ReplayInWindow.cmake
+#       [-DTHEN=...] -P ReplayInWindow.cmake
 get_filename_component(stem ${SCRIPT} NAME_WE)
 if(DEFINED LINES)
   file(STRINGS ${SCRIPT} lines)
   list(SUBLIST lines 0 ${LINES} lines)
   list(JOIN lines "\n" text)
   set(stem ${stem}-${LINES})
+  if(DEFINED THEN)
+    string(REPLACE "|" "\n" more "${THEN}")
+    string(APPEND text "\n${more}")
+    set(stem ${stem}-then)
+  endif()
   set(SCRIPT ${OUT}/${stem}.play)
   file(WRITE ${SCRIPT} "${text}\n")
 endif()
