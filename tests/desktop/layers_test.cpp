@@ -89,5 +89,32 @@ TEST(Layers, PiecesAreDrawnInTheirStateAndStackingOrder) {
   EXPECT_GT(at(find(layers, *prompt->child("btn1"))), dim - layers.begin());
 }
 
+// Items move up the bar when one before them is used: the picture of an item
+// is tied to its slot, so a moved item is drawn where it now lies.
+TEST(Layers, HeldItemsAreDrawnInTheirSlots) {
+  TestGame t;
+  Level& level = t.open({lockout::testing::scene({})});
+  level.addItem(1);
+  level.addItem(2);
+  auto items = [&] {
+    std::vector<Layer> out;
+    for (const Layer& l : stageLayers(t.game))
+      if (l.kind == Layer::Kind::Item) out.push_back(l);
+    return out;
+  };
+  std::vector<Layer> before = items();
+  ASSERT_EQ(before.size(), 2u);
+  const Rect slot1 = level.ui.child("slot1")->frameBounds(1);
+  EXPECT_EQ(before[1].place.y0, level.ui.child("slot2")->frameBounds(1).y0);
+
+  level.select(1);
+  level.removeSelectedItem();
+  std::vector<Layer> after = items();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].key.element, before[1].key.element) << "item 2 is still held";
+  EXPECT_EQ(after[0].place.y0, slot1.y0) << "and lies in the first slot now";
+  EXPECT_FALSE(after[0].key == before[1].key) << "so it is another picture";
+}
+
 }  // namespace
 }  // namespace lockout::desktop
