@@ -112,6 +112,7 @@ void pressToFrame(benchmark::State& state, Target* target, bool keepStage = true
   state.counters["median_ms"] = percentile(ms, 0.5);
   state.counters["p99_ms"] = percentile(ms, 0.99);
   state.counters["textures"] = static_cast<double>(compositor.picturesKept());
+  state.counters["redrawn"] = compositor.lastRedrawn();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(target->renderer, &info);
   const char* driver = target->window ? SDL_GetCurrentVideoDriver() : "surface";
