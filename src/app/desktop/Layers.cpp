@@ -98,9 +98,10 @@ void addLevel(std::vector<Layer>& out, Game& game, Level& level) {
   if (level.hotspotsShown()) {
     std::string outlines;
     for (Clip* c : level.hotspots())
-      outlines += rect(c->hitArea(),
-                       "fill=\"#f2c14e\" fill-opacity=\"0.18\" stroke=\"#f2c14e\" stroke-width=\"4\" "
-                       "stroke-dasharray=\"12 8\"");
+      outlines +=
+          rect(c->hitArea(),
+               "fill=\"#f2c14e\" fill-opacity=\"0.18\" stroke=\"#f2c14e\" stroke-width=\"4\" "
+               "stroke-dasharray=\"12 8\"");
     if (!outlines.empty()) out.push_back(svg(std::move(outlines)));
   }
   addClip(out, level.ui);
@@ -111,9 +112,9 @@ void addLevel(std::vector<Layer>& out, Game& game, Level& level) {
       addItem(out, *sheet, c->num, c->frameBounds(1), 6);
   if (level.ui.bigItemOnShow()) {
     const Rect panel{236, 120, 636, 520};
-    out.push_back(svg(rect(Rect::of(0, 0, 872, 640), "fill=\"#000\" fill-opacity=\"0.55\"") +
-                      rect(panel,
-                           "rx=\"28\" fill=\"#fffdf5\" stroke=\"#3a3a3a\" stroke-width=\"4\"")));
+    out.push_back(
+        svg(rect(Rect::of(0, 0, 872, 640), "fill=\"#000\" fill-opacity=\"0.55\"") +
+            rect(panel, "rx=\"28\" fill=\"#fffdf5\" stroke=\"#3a3a3a\" stroke-width=\"4\"")));
     addItem(out, *sheet, level.ui.bigItem()->num, panel, 40);
   }
 }

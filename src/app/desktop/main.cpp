@@ -30,7 +30,7 @@ int usage(const std::string& why) {
 }
 
 struct Options {
-  int level = 0;  // 0: the menu
+  int level = 0;     // 0: the menu
   int language = 0;  // 0: as the player last chose
   bool mute = false;
   std::string store, replay, screenshot;
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     options.language = o.language == 0 ? 1 : o.language;
     // A replay starts from a fresh store, as the headless player does, and
     // leaves the player's own progress alone.
-    std::filesystem::path storeDir = o.store.empty() && o.replay.empty() ? defaultStoreDir() : o.store;
+    std::filesystem::path storeDir =
+        o.store.empty() && o.replay.empty() ? defaultStoreDir() : o.store;
     if (!storeDir.empty()) options.store = std::make_unique<FileStoreBackend>(storeDir);
     Game game(std::move(options));
     std::unique_ptr<Shell> shell;
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
     }
     if (o.replay.empty()) {
       shell = std::make_unique<Shell>(
-          game, std::make_unique<LocalUsageLog>(storeDir.empty() ? storeDir : storeDir / "usage.log"));
+          game,
+          std::make_unique<LocalUsageLog>(storeDir.empty() ? storeDir : storeDir / "usage.log"));
       shell->start();
       if (o.language != 0) shell->setLanguage(o.language);
       if (o.level != 0) shell->playLevel(o.level);
