@@ -162,6 +162,7 @@ void BM_FirstShowing(benchmark::State& state) {
     target->present();
   }
   state.counters["pictures"] = static_cast<double>(compositor.picturesKept());
+  state.counters["MB"] = static_cast<double>(compositor.bytesKept()) / (1 << 20);
 }
 BENCHMARK(BM_FirstShowing)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 

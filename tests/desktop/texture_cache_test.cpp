@@ -50,6 +50,12 @@ TEST(TextureCache, APictureIsMadeOnceForEachArtFrameTextAndScale) {
   EXPECT_EQ(alive, 6) << "the picture of the old scale is freed";
   get(s);
   EXPECT_EQ(cache.made(), made + 1) << "and made again when that scale comes back";
+
+  cache.dropIf([&](const PictureKey& k, const Counted&) {
+    return k.art == &art1 && k.frame == 1 && k.scale == 2000;
+  });
+  EXPECT_EQ(cache.size(), 3u) << "the frame 2 picture, the other art's and the other scale's stay";
+  EXPECT_EQ(alive, 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "app/desktop/Rasterizer.h"
 #include "display/ArtDocument.h"
@@ -85,6 +86,7 @@ Compositor::Picture Compositor::make(const Layer& layer, double scale) {
       pic.texture.reset(t);
       pic.at = {bm.left, bm.top, bm.width, bm.height};
       pic.opaque = bm.opaque;
+      bytes_ += pic.bytes();
     }
   }
   rasterMs_ +=
@@ -102,6 +104,22 @@ void Compositor::forget() {
   drawn_.clear();
   stage_.reset();
   cache_.clear();
+  bytes_ = 0;
+}
+
+// Pictures of rooms left behind go once they take more memory than a level's
+// worth (about a dozen pictures the size of the stage); what is on show stays.
+void Compositor::keepWithinBudget(const std::vector<Placed>& now, const Letterbox& box) {
+  const size_t stageBytes = static_cast<size_t>(box.width) * static_cast<size_t>(box.height) * 4;
+  const size_t budget = std::max<size_t>(256u << 20, 12 * stageBytes);
+  if (bytes_ <= budget) return;
+  std::set<const Picture*> shown;
+  for (const Placed& p : now) shown.insert(p.picture);
+  cache_.dropIf([&](const PictureKey&, const Picture& pic) {
+    if (shown.count(&pic)) return false;
+    bytes_ -= pic.bytes();
+    return true;
+  });
 }
 
 namespace {
@@ -211,11 +229,14 @@ void Compositor::draw(const std::vector<Layer>& layers, const Letterbox& box) {
   const int scaleKey = PictureKey::scaleKey(box.scale);
   if (scaleKey != scaleKey_) {
     // The window changed size: the old pictures and the kept stage are of no use.
-    cache_.keepScale(scaleKey);
+    cache_.clear();
+    bytes_ = 0;
     scaleKey_ = scaleKey;
     stage_.reset();
+    drawn_.clear();
   }
   std::vector<Placed> now = place(layers, box);
+  keepWithinBudget(now, box);
   const SDL_Rect whole{0, 0, box.width, box.height};
   if (!stage_ && !stageFailed_) {
     stage_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

@@ -29,6 +29,7 @@ class Compositor {
 
   long picturesMade() const { return cache_.made(); }
   size_t picturesKept() const { return cache_.size(); }
+  size_t bytesKept() const { return bytes_; }
   // Milliseconds spent rasterizing since the start.
   double rasterMs() const { return rasterMs_; }
   // The share of the stage drawn again by the last draw (0 to 1).
@@ -43,6 +44,7 @@ class Compositor {
     Texture texture;  // null: nothing to draw
     SDL_Rect at{};    // in pixels from the stage's corner
     bool opaque = false;
+    size_t bytes() const { return static_cast<size_t>(at.w) * static_cast<size_t>(at.h) * 4; }
   };
   // A layer as it lies on the stage: its picture and the pixels it touches.
   struct Placed {
@@ -57,6 +59,7 @@ class Compositor {
   SDL_Rect damage(const std::vector<Placed>& now) const;
   void paint(const std::vector<Placed>& placed, const SDL_Rect& within, int left, int top,
              double scale);
+  void keepWithinBudget(const std::vector<Placed>& now, const Letterbox& box);
 
   SDL_Renderer* renderer_;
   TextureCache<Picture> cache_;
@@ -66,6 +69,7 @@ class Compositor {
   std::vector<Placed> drawn_;
   double rasterMs_ = 0;
   double lastRedrawn_ = 0;
+  size_t bytes_ = 0;  // of every picture kept
 };
 
 }  // namespace lockout::desktop

@@ -43,6 +43,11 @@ class TextureCache {
   void keepScale(int scale) {
     std::erase_if(pictures_, [scale](const auto& e) { return e.first.scale != scale; });
   }
+  // Drops every picture for which `drop(key, picture)` holds.
+  template <class Drop>
+  void dropIf(Drop&& drop) {
+    std::erase_if(pictures_, [&](const auto& e) { return drop(e.first, e.second); });
+  }
   void clear() { pictures_.clear(); }
   size_t size() const { return pictures_.size(); }
   // How many pictures have been made since the start.

@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
         o.store.empty() && o.replay.empty() ? defaultStoreDir() : o.store;
     if (!storeDir.empty()) options.store = std::make_unique<FileStoreBackend>(storeDir);
     Game game(std::move(options));
+    // Silent for this run only: the stored setting stays as it was.
+    if (o.mute) game.soundOn = false;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<desktop::Window> window;
     try {
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
           game,
           std::make_unique<LocalUsageLog>(storeDir.empty() ? storeDir : storeDir / "usage.log"));
       shell->start();
+      if (o.mute) game.soundOn = false;  // over the stored setting that start() read
       if (o.language != 0) shell->setLanguage(o.language);
       if (o.level != 0) shell->playLevel(o.level);
       window->onSoundKey = [&] { shell->setSound(!game.soundOn); };
@@ -140,8 +143,6 @@ int main(int argc, char** argv) {
         return 0;
       }
     }
-    // Silent for this run only: the stored setting stays as it was.
-    if (o.mute) game.soundOn = false;
     window->run();
     // Whatever the game has not written yet is written as the player leaves.
     game.mySO.flush();
