@@ -12,9 +12,11 @@ constexpr float kVolume = 0.6f;
 }  // namespace
 
 void Audio::open() {
-  if (tried_) return;
-  tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (device_ || failed_) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    failed_ = true;
+    return;
+  }
   SDL_AudioSpec want{}, have{};
   want.freq = 44100;
   want.format = AUDIO_F32SYS;
@@ -27,11 +29,16 @@ void Audio::open() {
   if (device_ == 0) {
     // No sound to be had: let SDL's audio threads go, so an idle game stays idle.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    failed_ = true;
     return;
   }
   channels_ = std::max<int>(1, have.channels);
-  for (std::string_view cue : cueNames())
-    cues_.emplace(std::string(cue), synthesize(cue, have.freq));
+  if (rate_ != have.freq) {
+    rate_ = have.freq;
+    cues_.clear();
+    for (std::string_view cue : cueNames())
+      cues_.emplace(std::string(cue), synthesize(cue, have.freq));
+  }
   SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -41,15 +48,28 @@ Audio::~Audio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Audio::play(std::string_view cue) {
+double Audio::play(std::string_view cue) {
   open();
-  if (!device_) return;
+  if (!device_) return 0;
   auto it = cues_.find(cue);
-  if (it == cues_.end() || it->second.empty()) return;
+  if (it == cues_.end() || it->second.empty()) return 0;
   SDL_LockAudioDevice(device_);
   if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
   voices_.push_back({&it->second, 0});
   SDL_UnlockAudioDevice(device_);
+  return 1000.0 * static_cast<double>(it->second.size()) / rate_;
+}
+
+bool Audio::closeWhenQuiet() {
+  if (!device_) return true;
+  SDL_LockAudioDevice(device_);
+  const bool quiet = voices_.empty();
+  SDL_UnlockAudioDevice(device_);
+  if (!quiet) return false;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
+  return true;
 }
 
 void Audio::stop() {

@@ -20,12 +20,18 @@ class Audio {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  // Opens the device and makes every cue's sound (once; later calls do nothing).
+  // Opens the device (making every cue's sound the first time); does nothing
+  // when it is open or could not be opened before.
   void open();
   bool isOpen() const { return device_ != 0; }
-  void play(std::string_view cue);
+  // Starts the cue; returns how long it lasts, in milliseconds (0: no sound).
+  double play(std::string_view cue);
   // Silences whatever is playing.
   void stop();
+  // Closes the device once every cue has ended, so that SDL's audio thread
+  // stops and an idle game stays idle; the next cue opens it again. False
+  // while a cue still plays.
+  bool closeWhenQuiet();
 
  private:
   struct Voice {
@@ -36,8 +42,9 @@ class Audio {
   void mix(float* out, int frames);
 
   SDL_AudioDeviceID device_ = 0;
+  bool failed_ = false;  // no device to be had: the game stays silent
   int channels_ = 1;
-  bool tried_ = false;  // the device was asked for once
+  int rate_ = 0;  // of the cues made
   std::map<std::string, std::vector<float>, std::less<>> cues_;
   std::vector<Voice> voices_;  // guarded by the device's lock
 };

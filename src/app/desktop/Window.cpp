@@ -14,6 +14,8 @@ namespace lockout::desktop {
 
 namespace {
 
+constexpr Uint64 kKeepSoundMs = 3000;
+
 bool named(const char* variable) {
   const char* v = std::getenv(variable);
   return v && *v;
@@ -67,7 +69,11 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game) {
   audio_ = std::make_unique<Audio>();
   // The player's sound setting decides, cue by cue.
   listener_ = game_.listen([this](const Event& e) {
-    if (e.kind == Event::Kind::Sound && game_.soundOn) audio_->play(e.name);
+    if (e.kind != Event::Kind::Sound || !game_.soundOn) return;
+    double ms = audio_->play(e.name);
+    // The device stays open a few seconds, for the next cue to sound at once.
+    if (ms > 0)
+      quietAt_ = std::max(quietAt_, SDL_GetTicks64() + static_cast<Uint64>(ms) + kKeepSoundMs);
   });
   onSoundKey = [this] { game_.soundOn = !game_.soundOn; };
   lastTick_ = SDL_GetTicks64();
@@ -182,18 +188,29 @@ void Window::handle(const SDL_Event& e) {
 
 void Window::run() {
   // The sound is made now rather than at the first cue, which would lag.
-  if (game_.soundOn) audio_->open();
+  if (game_.soundOn) {
+    audio_->open();
+    if (audio_->isOpen()) quietAt_ = SDL_GetTicks64() + kKeepSoundMs;
+  }
   lastTick_ = SDL_GetTicks64();
   redraw(true);
   while (running_) {
     SDL_Event e;
-    int got;
-    if (auto due = game_.clock().untilNext()) {
-      auto ms = static_cast<int>(std::min<Clock::Micros>((*due + 999) / 1000, 1 << 30));
-      got = SDL_WaitEventTimeout(&e, ms);
-    } else {
-      got = SDL_WaitEvent(&e);
+    // Asleep until an event, the next timer of the game, or the time to
+    // close the sound device.
+    Clock::Micros wait = -1;
+    if (auto due = game_.clock().untilNext()) wait = *due;
+    if (quietAt_ != 0) {
+      Uint64 now = SDL_GetTicks64();
+      Clock::Micros quiet = quietAt_ > now ? static_cast<Clock::Micros>(quietAt_ - now) * 1000 : 0;
+      wait = wait < 0 ? quiet : std::min(wait, quiet);
     }
+    int got =
+        wait < 0 ? SDL_WaitEvent(&e)
+                 : SDL_WaitEventTimeout(
+                       &e, static_cast<int>(std::min<Clock::Micros>((wait + 999) / 1000, 1 << 30)));
+    if (quietAt_ != 0 && SDL_GetTicks64() >= quietAt_)
+      quietAt_ = audio_->closeWhenQuiet() ? 0 : SDL_GetTicks64() + 500;
     // Timers fall due before the event is handled, as they would have in real time.
     advanceClock();
     if (got) {
