@@ -6,6 +6,7 @@
 
 // localStorage may be missing or refuse (private windows, a full quota):
 // every call is guarded, and a refused write keeps the old text.
+// clang-format off
 EM_JS(char*, lockout_local_read, (), {
   let text = null;
   try {
@@ -41,6 +42,7 @@ EM_JS(void, lockout_local_aside, (const char* why), {
     console.warn("lockout: the store could not be set aside", e);
   }
 });
+// clang-format on
 
 namespace lockout {
 
@@ -52,8 +54,12 @@ std::optional<std::string> LocalStoreBackend::read() {
   return out;
 }
 
-bool LocalStoreBackend::write(const std::string& text) { return lockout_local_write(text.c_str()) != 0; }
+bool LocalStoreBackend::write(const std::string& text) {
+  return lockout_local_write(text.c_str()) != 0;
+}
 
-void LocalStoreBackend::setAside(const std::string& why) { lockout_local_aside(why.c_str()); }
+void LocalStoreBackend::setAside(const std::string& why) {
+  lockout_local_aside(why.c_str());
+}
 
 }  // namespace lockout

@@ -28,7 +28,8 @@ json documentState(const Clip& clip) {
   const ArtDocument& doc = *clip.art;
   std::vector<const Clip*> byElement(doc.elements().size(), nullptr);
   for (const auto& c : clip.children())
-    if (c->art == clip.art && c->artElement >= 0) byElement[static_cast<size_t>(c->artElement)] = c.get();
+    if (c->art == clip.art && c->artElement >= 0)
+      byElement[static_cast<size_t>(c->artElement)] = c.get();
   json els = json::array();
   for (size_t i = 0; i < byElement.size(); ++i) {
     const Clip* c = byElement[i];
@@ -38,7 +39,8 @@ json documentState(const Clip& clip) {
     }
     const auto& el = doc.elements()[i];
     json e = json::array({1, c->frame(), c->rotation()});
-    Point p = c->pivot() ? *c->pivot() : el.frameBounds[static_cast<size_t>(c->frame() - 1)].centre();
+    Point p =
+        c->pivot() ? *c->pivot() : el.frameBounds[static_cast<size_t>(c->frame() - 1)].centre();
     e.push_back(p.x);
     e.push_back(p.y);
     if (c->text() && el.tag == "text") {
@@ -53,11 +55,13 @@ json documentState(const Clip& clip) {
   return json{{"doc", doc.fileName()}, {"els", std::move(els)}};
 }
 
-json markup(std::string m) { return json{{"markup", std::move(m)}}; }
+json markup(std::string m) {
+  return json{{"markup", std::move(m)}};
+}
 
 std::string rect(Rect r, const std::string& rest) {
-  return "<rect x=\"" + num(r.x0) + "\" y=\"" + num(r.y0) + "\" width=\"" + num(r.width()) + "\" height=\"" +
-         num(r.height()) + "\" " + rest + "/>";
+  return "<rect x=\"" + num(r.x0) + "\" y=\"" + num(r.y0) + "\" width=\"" + num(r.width()) +
+         "\" height=\"" + num(r.height()) + "\" " + rest + "/>";
 }
 
 // Item `item` of the sheet fitted into `to`, drawn from the inlined sheet.
@@ -66,10 +70,11 @@ std::string item(const ArtDocument& sheet, int item, Rect to, double margin) {
   if (el < 0) return {};
   Rect from = sheet.elements()[static_cast<size_t>(el)].frameBounds[0];
   if (from.empty() || to.empty()) return {};
-  double s = std::min((to.width() - 2 * margin) / from.width(), (to.height() - 2 * margin) / from.height());
+  double s = std::min((to.width() - 2 * margin) / from.width(),
+                      (to.height() - 2 * margin) / from.height());
   double tx = to.centre().x - s * from.centre().x, ty = to.centre().y - s * from.centre().y;
-  return "<use href=\"#" + sheetKey(sheet.fileName()) + "--item" + std::to_string(item) + "\" transform=\"translate(" +
-         num(tx) + " " + num(ty) + ") scale(" + num(s) + ")\"/>";
+  return "<use href=\"#" + sheetKey(sheet.fileName()) + "--item" + std::to_string(item) +
+         "\" transform=\"translate(" + num(tx) + " " + num(ty) + ") scale(" + num(s) + ")\"/>";
 }
 
 std::shared_ptr<const ArtDocument> itemSheet(Game& game, const Level& level) {
@@ -103,12 +108,14 @@ void addLevel(json& pieces, json& sheets, Game& game, Level& level) {
   sheets.push_back(sheet->fileName());
   std::string held;
   for (const auto& c : level.ui.children())
-    if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible()) held += item(*sheet, c->num, c->frameBounds(1), 6);
+    if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible())
+      held += item(*sheet, c->num, c->frameBounds(1), 6);
   pieces.push_back(markup(held));
   if (level.ui.bigItemOnShow()) {
-    std::string big = "<rect width=\"872\" height=\"640\" fill=\"#000\" fill-opacity=\"0.55\"/>"
-                      "<rect x=\"236\" y=\"120\" width=\"400\" height=\"400\" rx=\"28\" fill=\"#fffdf5\" "
-                      "stroke=\"#3a3a3a\" stroke-width=\"4\"/>";
+    std::string big =
+        "<rect width=\"872\" height=\"640\" fill=\"#000\" fill-opacity=\"0.55\"/>"
+        "<rect x=\"236\" y=\"120\" width=\"400\" height=\"400\" rx=\"28\" fill=\"#fffdf5\" "
+        "stroke=\"#3a3a3a\" stroke-width=\"4\"/>";
     big += item(*sheet, level.ui.bigItem()->num, Rect{236, 120, 636, 520}, 40);
     pieces.push_back(markup(big));
   }
@@ -129,7 +136,8 @@ std::string stageState(Game& game) {
     if (auto* level = dynamic_cast<Level*>(window.get())) {
       addLevel(pieces, sheets, game, *level);
     } else {
-      pieces.push_back(markup("<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>"));
+      pieces.push_back(
+          markup("<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>"));
       if (window->art) pieces.push_back(documentState(*window));
     }
   }

@@ -47,8 +47,12 @@ const char* reply(std::string text) {
   return web().reply.c_str();
 }
 
-std::string point(Point p) {
-  return "{\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}";
+std::string where(const Clip& c) {
+  Point p = c.hitArea().centre();
+  return "{\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) +
+         ",\"frame\":" + std::to_string(c.frame()) +
+         ",\"frames\":" + std::to_string(c.frameCount()) +
+         ",\"rotation\":" + std::to_string(c.rotation()) + "}";
 }
 
 // Guards every call from the page: a fault in the game is reported on the
@@ -78,9 +82,12 @@ EMSCRIPTEN_KEEPALIVE int lockout_start(int language) {
     auto& w = web();
     w.game = std::make_unique<Game>(std::move(options));
     Game& game = *w.game;
-    if (auto l = game.mySO.data.find("language"); l != game.mySO.data.end() && l->is_number_integer())
+    if (auto l = game.mySO.data.find("language");
+        l != game.mySO.data.end() && l->is_number_integer())
       game.language = l->get<int>() == 2 ? 2 : 1;
-    game.listen([](const Event& e) { lockout_page_event(static_cast<int>(e.kind), e.number, e.name.c_str()); });
+    game.listen([](const Event& e) {
+      lockout_page_event(static_cast<int>(e.kind), e.number, e.name.c_str());
+    });
 #ifdef LOCKOUT_HAVE_SHELL
     w.shell = std::make_unique<Shell>(game);
     w.shell->start();
@@ -133,9 +140,10 @@ EMSCRIPTEN_KEEPALIVE void lockout_set_muted(int muted) {
   });
 }
 
-// Where a tap reaches something, in stage coordinates, for the browser
-// tests: a piece of the scene on show by name, "back", "bubble", or
-// "item N" (the inventory place holding item N). Empty when there is none.
+// Where a tap reaches something, in stage coordinates, with its frame and
+// turn, for the browser tests: a piece of the scene on show by name, "back",
+// "bubble", or "item N" (the inventory place holding item N). Empty when
+// there is none on show.
 EMSCRIPTEN_KEEPALIVE const char* lockout_where(const char* what) {
   std::string out;
   guarded("where", [&] {
@@ -157,11 +165,13 @@ EMSCRIPTEN_KEEPALIVE const char* lockout_where(const char* what) {
     } else {
       c = level->current().child(w);
     }
-    if (c && c->visible()) out = point(c->hitArea().centre());
+    if (c && c->visible()) out = where(*c);
   });
   return reply(out);
 }
 
 }  // extern "C"
 
-int main() { return 0; }
+int main() {
+  return 0;
+}
