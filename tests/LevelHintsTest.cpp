@@ -17,8 +17,12 @@ struct LevelHints {
 };
 
 const LevelHints kLevels[] = {
+    {2, 4, {}},
     {6, 6, {1, 2}},
+    {7, 7, {}},
+    {10, 6, {}},
     {11, 8, {}},
+    {15, 9, {}},
 };
 
 bool hasNonAscii(const std::string& s) {

@@ -227,6 +227,21 @@ TEST(SequencePad, SolvingDropsTheLists) {
   EXPECT_TRUE(pad.finished());
 }
 
+TEST(SequencePad, AFinishedPadIgnoresAPressThatReachesALitButton) {
+  TestGame t;
+  SequencePad pad;
+  t.open({scene([&](Scene& s) { pad.setup(s, {.buttons = {"it1", "it2"}, .stages = {{"it2", "it1"}}}); })});
+  Scene& s = t.level->current();
+  t.press("it2");
+  t.press("it1");
+  t.take();
+  s.piece("it1").dispatchPress();  // as if a press reached the lit button after all
+  EXPECT_EQ(t.take(), Trace{}) << "no click, no reset";
+  EXPECT_EQ(framesOf(s, {"it1", "it2"}), (std::vector<int>{2, 2}));
+  EXPECT_FALSE(s.piece("it1").takesPresses());
+  EXPECT_TRUE(pad.passWords.empty());
+}
+
 TEST(SequencePad, WrongPressRestoresEveryEnteredButton) {
   TestGame t;
   SequencePad pad;
@@ -269,6 +284,25 @@ TEST(SequencePad, MultiStageRunsItsStagesInOrder) {
   EXPECT_EQ(stagesLeft, (std::vector<int>{2, 1, 0}));
   EXPECT_TRUE(finished);
   EXPECT_FALSE(s.piece("it2").hasPressHandler()) << "the finished pad takes no more presses";
+}
+
+TEST(SequencePad, ReportsEachPressAsRightOrWrongBeforeTheStageEnds) {
+  TestGame t;
+  SequencePad pad;
+  std::string log;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3"},
+                  .stages = {{"it1", "it2"}, {"it3"}},
+                  .mark = ButtonMark::Hide,
+                  .onStage = [&](int) { log += "|"; },
+                  .onEntry = [&](bool right) { log += right ? "+" : "-"; }});
+  })});
+  t.press("it1");
+  t.press("it3");  // wrong: the stage starts again
+  t.press("it1");
+  t.press("it2");
+  t.press("it3");
+  EXPECT_EQ(log, "+-++|+|");
 }
 
 TEST(ItemSlot, FillsWithAcceptedItemsAndGivesThemBack) {

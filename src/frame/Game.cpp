@@ -1,5 +1,6 @@
 #include "frame/Game.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -25,6 +26,11 @@ Game::Game(GameOptions options)
   if (running) throw std::logic_error("a Game is already running");
   running = this;
   assets_ = options.assets;
+  wallClock_ = options.wallClock ? std::move(options.wallClock) : [] {
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
+  };
   if (assets_.empty()) {
     const char* env = std::getenv("LOCKOUT_ASSETS");
     assets_ = env && *env ? env : LOCKOUT_ASSET_DIR;
@@ -74,7 +80,11 @@ Level& Game::openLevel(const LevelDef& def) {
 }
 
 void Game::closeLevel() {
-  if (Level* l = level()) l->removeFromParent();
+  Level* l = level();
+  if (!l) return;
+  l->removeFromParent();
+  Clip* top = topWindow();
+  currentWindow = top ? top->name() : std::string();
 }
 
 Clip& Game::openWindow(ClipPtr window) {

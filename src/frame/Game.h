@@ -5,6 +5,7 @@
 // end (or a test) makes it, and it is the game's only global.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +30,9 @@ struct GameOptions {
   std::filesystem::path assets;  // empty: $LOCKOUT_ASSETS or the built-in folder
   std::unique_ptr<StoreBackend> store;  // null: memory only
   int language = 1;
+  // Milliseconds since the epoch, for what must survive a restart (a reward
+  // that is due); null: the system clock.
+  std::function<std::int64_t()> wallClock;
 };
 
 class Game {
@@ -49,6 +53,10 @@ class Game {
   int tipsNum = kStartingTips;
   Store mySO;
   std::string currentWindow;
+  // The player's sound setting; front ends play no cue while it is off.
+  bool soundOn = true;
+  // True while the shell replays a resumed attempt: front ends stay quiet.
+  bool replaying = false;
 
   // A window by name ("level", "ratebox", ...), or nullptr.
   Clip* child(std::string_view name) const { return stage_.child(name); }
@@ -74,6 +82,7 @@ class Game {
 
   // --- services ---
   Clock& clock() { return clock_; }
+  std::int64_t wallMs() const { return wallClock_(); }
   const std::filesystem::path& assets() const { return assets_; }
   // An art file under assets/art, parsed once and kept.
   std::shared_ptr<const ArtDocument> art(const std::string& relative);
@@ -87,6 +96,7 @@ class Game {
 
  private:
   std::filesystem::path assets_;
+  std::function<std::int64_t()> wallClock_;
   Clock clock_;
   Clip stage_{"stage"};
   std::map<std::string, std::shared_ptr<const ArtDocument>> artCache_;

@@ -123,12 +123,37 @@ void Level::win() {
   game_.emit({Event::Kind::Win, 0, {}});
 }
 
+bool Level::apply(const Input& input) {
+  using K = Input::Kind;
+  switch (input.kind) {
+    case K::Press: press(input.at); return true;
+    case K::Select: return select(input.a);
+    case K::Deselect: deselect(); return true;
+    case K::Combine: return combine(input.a, input.b);
+    case K::FinishBubble: return finishBubble();
+  }
+  return false;
+}
+
 void Level::press(Point p) {
   if (won_) return;
-  if (onPress) onPress(p);
+  told({Input::Kind::Press, p});
+  handlePress(p);
+  done();
+}
+
+bool Level::finishBubble() {
+  if (won_ || !ui.bubbleOnShow()) return false;
+  told({Input::Kind::FinishBubble});
+  ui.finishBubble();
+  done();
+  return true;
+}
+
+void Level::handlePress(Point p) {
   if (ui.bigItemOnShow()) {
     ui.closeBigItem();
-    deselect();
+    doDeselect();
     return;
   }
   if (ui.bubbleOnShow()) {
@@ -153,8 +178,10 @@ void Level::pressBack() {
 
 bool Level::select(int item) {
   auto it = std::find(items_.begin(), items_.end(), item);
-  if (it == items_.end()) return false;
+  if (won_ || it == items_.end()) return false;
+  told({Input::Kind::Select, {}, item});
   selectSlot(static_cast<int>(it - items_.begin()));
+  done();
   return true;
 }
 
@@ -166,19 +193,37 @@ void Level::selectSlot(int index) {
 }
 
 void Level::deselect() {
+  if (won_) return;
+  told({Input::Kind::Deselect});
+  doDeselect();
+  done();
+}
+
+void Level::doDeselect() {
   selectedIndex_ = -1;
   selected_.item = 0;
   ui.refresh();
 }
 
-bool Level::combine(int a, int b) {
+bool Level::held(int a, int b) const {
   auto first = std::find(items_.begin(), items_.end(), a);
   if (first == items_.end()) return false;
   auto second = a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
-  if (second == items_.end()) return false;
-  deselect();
+  return second != items_.end();
+}
+
+bool Level::combine(int a, int b) {
+  if (won_ || !held(a, b)) return false;
+  told({Input::Kind::Combine, {}, a, b});
+  doCombine(a, b);
+  done();
+  return true;
+}
+
+void Level::doCombine(int a, int b) {
+  doDeselect();
   const Combination* k = findCombination(a, b);
-  if (!k) return true;
+  if (!k) return;
   // The two items leave in the order the level registered them.
   for (int item : {k->a, k->b}) removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
   addItem(k->c);
@@ -186,7 +231,6 @@ bool Level::combine(int a, int b) {
     auto then = k->then;  // the callback may register or change combinations
     then();
   }
-  return true;
 }
 
 void Level::showHotspots() {
@@ -201,13 +245,13 @@ bool Level::hotspotsShown() const { return game_.clock().now() < hotspotsUntil_;
 void Level::pressSlot(int index) {
   if (won_ || index < 0 || index >= static_cast<int>(items_.size())) return;
   if (selectedIndex_ == index) {
-    if (!ui.showBigItem(items_[static_cast<size_t>(index)])) deselect();
+    if (!ui.showBigItem(items_[static_cast<size_t>(index)])) doDeselect();
     return;
   }
   if (selectedIndex_ >= 0) {
     int a = items_[static_cast<size_t>(selectedIndex_)], b = items_[static_cast<size_t>(index)];
     if (findCombination(a, b)) {
-      combine(a, b);
+      doCombine(a, b);
       return;
     }
   }

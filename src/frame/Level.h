@@ -62,26 +62,38 @@ class Level : private LevelUiHolder, public Clip {
   LevelUi& ui;
 
   // --- what the player does ---
+  // One thing the player did, as the shell keeps it to resume an attempt.
+  struct Input {
+    enum class Kind { Press, Select, Deselect, Combine, FinishBubble } kind = Kind::Press;
+    Point at;
+    int a = 0, b = 0;
+  };
+  // Does what `input` says, as the player would; false when it cannot be done.
+  bool apply(const Input& input);
   void press(Point p);
   void pressBack();
   // Selects the first held copy of `item`; false when none is held.
   bool select(int item);
-  // Selects the item in inventory place `index` (from 0).
+  // Selects the item in inventory place `index` (from 0), as a press on it would.
   void selectSlot(int index);
   void deselect();
   // Combines two held items as the player does; false when either is not
   // held. Where the pair makes nothing, nothing changes. Nothing is selected
   // afterwards.
   bool combine(int a, int b);
+  // Runs the bubble on show to its end; false when none is on show.
+  bool finishBubble();
   // A press on inventory place `index`: select, combine, or (on the
   // selected item) show it large; the next press closes it and deselects.
   void pressSlot(int index);
   // Outlines every hotspot of the scene on show for two seconds.
   void showHotspots();
   bool hotspotsShown() const;
-  // Told of every press the level takes, before it is handled (the shell
-  // keeps them so that a quit attempt can be resumed).
-  std::function<void(Point)> onPress;
+  // Told of everything the player does in the level, before it is done (the
+  // shell keeps it all so that an attempt left unfinished can be resumed).
+  std::function<void(const Input&)> onInput;
+  // Told after each of those has been done.
+  std::function<void()> afterInput;
 
   // --- what the shell, the tools and the tests read ---
   int sceneCount() const { return static_cast<int>(scenes_.size()); }
@@ -99,6 +111,16 @@ class Level : private LevelUiHolder, public Clip {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
+  void handlePress(Point p);
+  void doDeselect();
+  void doCombine(int a, int b);
+  bool held(int a, int b) const;
+  void told(const Input& input) {
+    if (onInput) onInput(input);
+  }
+  void done() {
+    if (afterInput) afterInput();
+  }
   const Combination* findCombination(int a, int b) const;
   void removeAt(size_t index);
 

@@ -23,6 +23,9 @@ void SequencePad::setup(Scene& scene, SequenceSpec spec) {
 }
 
 void SequencePad::press(Clip& button) {
+  // A finished pad's lists are dropped; a press that still reaches one of
+  // its buttons (they keep their handlers) must not reopen the entry.
+  if (finished_) return;
   scene_->lvl->playSound("click_num");
   passWords.push_back(button.name());
   size_t at = passWords.size() - 1;
@@ -30,8 +33,10 @@ void SequencePad::press(Clip& button) {
     if (spec_.mark == ButtonMark::Frame2) button.gotoFrame(2);
     else button.setVisible(false);
     button.setTakesPresses(false);
+    if (spec_.onEntry) spec_.onEntry(true);
   } else {
     restoreEntered();
+    if (spec_.onEntry) spec_.onEntry(false);
     return;
   }
   if (passWords.size() < answers.size()) return;

@@ -25,6 +25,8 @@ struct SequenceSpec {
   std::vector<std::vector<std::string>> stages;  // one list for a plain pad
   ButtonMark mark = ButtonMark::Frame2;
   std::function<void(int stagesLeft)> onStage;  // multi-stage pads only
+  // After each press is judged: true for the right button, false for a wrong one.
+  std::function<void(bool right)> onEntry;
   std::function<void()> onSolved;
 };
 

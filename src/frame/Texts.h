@@ -40,6 +40,8 @@ class Texts {
   int hintCount(int language) const;
   // A shell text by key, falling back to English, then to the key itself.
   std::string text(const std::string& key, int language) const;
+  // Everything the file holds, for data beside the texts (a step's reach).
+  const nlohmann::json& raw() const { return data_; }
 
  private:
   nlohmann::json data_ = nlohmann::json::object();

@@ -9,6 +9,11 @@ namespace lockout {
 
 class Game;
 
+// The rating reward outlives the game: its due time is kept in the store
+// ("rewardsDue"), and a reward still pending when the game closes is given at
+// the next start once it is due. Called once at start by the shell.
+void resumeRatingRewards(Game& game);
+
 class RateBox : public Clip {
  public:
   static constexpr double kRewardDelayMs = 60000;

@@ -140,7 +140,7 @@ void ScriptRunner::run(const std::string& raw) {
     } else if (cmd == "next") {
       usage(w, 1, "next");
       if (!level().ui.bubbleOnShow()) throw ScriptError("no bubble is on show");
-      level().ui.finishBubble();
+      level().finishBubble();
     } else if (cmd == "wait") {
       usage(w, 2, "wait MS");
       int ms = number(w[1], "time");

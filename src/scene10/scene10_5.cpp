@@ -1,0 +1,70 @@
+#include "scene10/scene10_5.h"
+
+namespace scene10 {
+
+namespace {
+const std::vector<std::string> kButtons = {"it6", "it7", "it8", "it9", "it10", "it11"};
+// The recipe card beside the oven: snowflake, drop, flame, sun, star, moon.
+const std::vector<std::string> kRecipe = {"it10", "it9", "it11", "it6", "it8", "it7"};
+}  // namespace
+
+void scene10_5::setup() {
+  hide({"it3", "it1", "it2", "it4", "it5"});
+  for (const auto& button : kButtons) {
+    hide(button);
+    needFrames(button, 2);
+  }
+  onPress("clickZone1", &scene10_5::onClickZone1);
+  onPress("clickZone2", &scene10_5::onClickZone2);
+  onPress("it4", &scene10_5::onIt4);
+}
+
+void scene10_5::onClickZone2() {
+  if (!holding(7)) return;
+  removeHandler("clickZone2");
+  hide("clickZone2");
+  show("it1");
+  consume();
+  loadingTest();
+}
+
+void scene10_5::onClickZone1() {
+  if (!holding(1)) return;
+  removeHandler("clickZone1");
+  hide("clickZone1");
+  show("it3");
+  consume();
+  scene(0).show("it5");
+  loadingTest();
+}
+
+// Every item set in sounds; the second one shuts the door and lights the buttons.
+void scene10_5::loadingTest() {
+  lvl->playSound("ok");
+  if (!visible("it1") || !visible("it3")) return;
+  show("it2");
+  scene(0).show("it4");
+  scene(0).hide("it3");
+  for (const auto& button : kButtons) {
+    show(button);
+    pressesAsWhole(button);
+  }
+  pad.setup(*this, {.buttons = kButtons, .stages = {kRecipe}, .onSolved = [this] { onBaked(); }});
+}
+
+void scene10_5::onBaked() {
+  hide({"it2", "it3"});
+  show({"it4", "it5"});
+  scene(0).show("it3");
+  scene(0).hide({"it4", "it5"});
+  lvl->playSound("oven");
+}
+
+void scene10_5::onIt4() {
+  removeHandler("it4");
+  hide("it4");
+  lvl->addItem(8);
+  lvl->passAnswer(2);
+}
+
+}  // namespace scene10

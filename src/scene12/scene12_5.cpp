@@ -1,0 +1,53 @@
+#include "scene12/scene12_5.h"
+
+#include "display/Clip.h"
+
+namespace scene12 {
+
+namespace {
+constexpr const char* kSliders[] = {"it2", "it3", "it4", "it5"};
+}
+
+void scene12_5::setup() {
+  hide("it1");
+  for (const char* name : kSliders) {
+    pressesAsWhole(name);
+    noPresses(name);
+    gotoFrame(name, 2);
+    piece(name).plusNum = -1;
+  }
+  cover("it6", "it7");  // the cover over the knob, until the sliders are set
+  sliders.setup(*this, {.dials = {"it2", "it3", "it4", "it5"},
+                        .solution = {4, 2, 3, 1},
+                        .onSolved = [this] { onSolved(); },
+                        .swingTop = 4});
+  onPress("clickZone", &scene12_5::onClickZone);
+  onPress("it7", &scene12_5::onIt7);
+}
+
+void scene12_5::onClickZone() {
+  if (!holding(9)) return;
+  removeHandler("clickZone");
+  hide("clickZone");
+  show("it1");
+  consume();
+  for (const char* name : kSliders) piece(name).setTakesPresses(true);
+  scene(0).show("it11");
+  lvl->playSound("ok");
+}
+
+void scene12_5::onSolved() {
+  sliders.detach();
+  hide("it6");
+  scene(0).hide("it3");
+  lvl->playSound("ok");
+}
+
+void scene12_5::onIt7() {
+  removeHandler("it7");
+  hide("it7");
+  lvl->addItem(10);
+  lvl->passAnswer(5);
+}
+
+}  // namespace scene12

@@ -1,0 +1,35 @@
+#include "scene13/scene13_5.h"
+
+namespace scene13 {
+
+void scene13_5::setup() {
+  hide("it6");
+  for (auto dial : {"it1", "it2", "it3", "it4"}) pressesAsWhole(dial);
+  dials.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
+                      .solution = {7, 3, 2, 5},
+                      .onSolved = [this] { onSolved(); }});
+  cover("it5", "it7");  // the closed lid hides the fuse
+  noPresses("it7");     // ... which can be taken only once the code is in
+  onPress("it7", &scene13_5::onIt7);
+}
+
+// The box opens; the way here from the shelf closes behind the player.
+void scene13_5::onSolved() {
+  for (auto dial : {"it1", "it2", "it3", "it4"}) noPresses(dial);
+  hide({"it1", "it2", "it3", "it4", "it5"});
+  show("it6");
+  piece("it7").setTakesPresses(true);
+  scene(9).hide("it4");
+  scene(9).show({"it2", "it3"});
+  lvl->playSound("ok");
+}
+
+void scene13_5::onIt7() {
+  removeHandler("it7");
+  hide("it7");
+  lvl->addItem(3);
+  scene(9).hide("it3");
+  lvl->passAnswer(6);
+}
+
+}  // namespace scene13

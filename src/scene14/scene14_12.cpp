@@ -1,0 +1,25 @@
+#include "scene14/scene14_12.h"
+
+namespace scene14 {
+
+void scene14_12::setup() {
+  hide({"it5", "it7"});
+  for (const char* dial : {"it1", "it2", "it3", "it4"}) pressesAsWhole(dial);
+  wheels.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
+                       .solution = {4, 9, 5, 9},
+                       .onSolved = [this] { onSolved(); }});
+}
+
+void scene14_12::onSolved() {
+  for (const char* dial : {"it1", "it2", "it3", "it4"}) noPresses(dial);
+  show("it5");
+  hide("it6");
+  scene(8).hide("it4");
+  scene(8).show("it1");
+  Scene& hub = scene(0);
+  hub.hide("it20");
+  hub.show({"it17", "goto6"});
+  lvl->playSound("ok");
+}
+
+}  // namespace scene14

@@ -1,0 +1,22 @@
+#include "scene14/scene14_8.h"
+
+namespace scene14 {
+
+void scene14_8::setup() {
+  hide({"it2", "it3"});
+  hide("clickZone");  // the card reader has no power until its circuit is connected
+  onPress("clickZone", &scene14_8::onClickZone);
+}
+
+void scene14_8::onClickZone() {
+  if (!holding(8)) return;
+  removeHandler("clickZone");
+  hide("clickZone");
+  show("it3");
+  consume();
+  scene(0).hide("it23");
+  lvl->showScene(0);
+  lvl->playSound("open");
+}
+
+}  // namespace scene14

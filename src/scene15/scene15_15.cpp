@@ -1,0 +1,33 @@
+#include "scene15/scene15_15.h"
+
+namespace scene15 {
+
+void scene15_15::setup() {
+  hide("it3");
+  onPress("clickZone", &scene15_15::onClickZone);
+  meters.setup(*this, {.dials = {"it1", "it2", "it3"},
+                       .solution = {4, 3, 8},
+                       .onSolved = [this] { onSolved(); },
+                       .swingTop = 8});
+  removeHandler("it3");  // the third meter swings once it is in place
+  for (auto name : {"it1", "it2", "it3"}) piece(name).plusNum = 1;
+}
+
+void scene15_15::onClickZone() {
+  if (!holding(2)) return;
+  takeOut("clickZone");
+  consume();
+  show("it3");
+  onPress("it3", [this](lockout::Clip& meter) { meters.press(meter); });
+  lvl->playSound("ok");
+}
+
+// The machine's compartment opens, and the player is shown it.
+void scene15_15::onSolved() {
+  lvl->playSound("ok");
+  meters.detach();
+  scene(16).show("it5");
+  lvl->showScene(3);
+}
+
+}  // namespace scene15

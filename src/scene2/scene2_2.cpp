@@ -1,0 +1,43 @@
+#include "scene2/scene2_2.h"
+
+namespace scene2 {
+
+void scene2_2::setup() {
+  hide({"it1", "it2", "it3", "clickZone1", "clickZone2"});
+  onPress("clickZone1", &scene2_2::onClickZone1);
+  onPress("clickZone2", &scene2_2::onClickZone2);
+}
+
+// Either battery fits either place.
+void scene2_2::onClickZone1() {
+  if (!holding(1) && !holding(2)) return;
+  removeHandler("clickZone1");
+  hide("clickZone1");
+  show("it2");
+  consume();
+  scene(0).show("it15");
+  check();
+}
+
+void scene2_2::onClickZone2() {
+  if (!holding(1) && !holding(2)) return;
+  removeHandler("clickZone2");
+  hide("clickZone2");
+  show("it3");
+  consume();
+  scene(0).show("it16");
+  check();
+}
+
+void scene2_2::check() {
+  lvl->playSound("click_object");
+  if (!visible("it2") || !visible("it3")) return;
+  show("it1");
+  scene(0).show("it4");
+  scene(7).show("it1");
+  scene(0).show("it17");
+  lvl->playSound("ok");
+  lvl->passAnswer(2);
+}
+
+}  // namespace scene2

@@ -1,0 +1,21 @@
+#include "scene3/scene3_3.h"
+
+namespace scene3 {
+
+void scene3_3::setup() {
+  hide("it1");
+  onPress("clickZone", &scene3_3::onClickZone);
+}
+
+void scene3_3::onClickZone() {
+  if (!holding(4)) return;
+  removeHandler("clickZone");
+  hide("clickZone");
+  show("it1");
+  scene(0).hide("goto2");
+  scene(0).show("it6");
+  consume();
+  lvl->playSound("open");
+}
+
+}  // namespace scene3

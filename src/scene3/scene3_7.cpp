@@ -1,0 +1,17 @@
+#include "scene3/scene3_7.h"
+
+namespace scene3 {
+
+void scene3_7::setup() {
+  hide({"it1", "it2"});
+  onPress("it2", &scene3_7::onIt2);
+}
+
+void scene3_7::onIt2() {
+  removeHandler("it2");
+  hide("it2");
+  show("it1");
+  lvl->addItem(4);
+}
+
+}  // namespace scene3

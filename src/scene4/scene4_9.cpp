@@ -1,0 +1,21 @@
+#include "scene4/scene4_9.h"
+
+namespace scene4 {
+
+void scene4_9::setup() {
+  hide("it1");
+  onPress("clickZone", &scene4_9::onClickZone);
+}
+
+void scene4_9::onClickZone() {
+  if (!holding(9)) return;
+  removeHandler("clickZone");
+  hide("clickZone");
+  show("it1");
+  consume();
+  scene(0).hide({"goto3", "it12"});
+  scene(0).show("it4");
+  lvl->playSound("open");
+}
+
+}  // namespace scene4

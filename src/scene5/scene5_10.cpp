@@ -1,0 +1,20 @@
+#include "scene5/scene5_10.h"
+
+namespace scene5 {
+
+void scene5_10::setup() {
+  hide("it1");
+  onPress("clickZone", &scene5_10::onClickZone);
+}
+
+void scene5_10::onClickZone() {
+  if (!holding(8)) return;
+  removeHandler("clickZone");
+  hide("clickZone");
+  show("it1");
+  consume();
+  scene(0).hide({"goto9", "it16"});
+  lvl->playSound("open");
+}
+
+}  // namespace scene5

@@ -1,0 +1,19 @@
+#include "scene5/scene5_3.h"
+
+namespace scene5 {
+
+void scene5_3::setup() {
+  onPress("it1", &scene5_3::onIt1);
+}
+
+void scene5_3::onIt1() {
+  if (!holding(4)) return;
+  removeHandler("it1");
+  hide("it1");
+  consume();
+  scene(0).hide("it8");
+  lvl->playSound("ok");
+  lvl->passAnswer(3);
+}
+
+}  // namespace scene5

@@ -1,0 +1,17 @@
+#include "scene5/scene5_7.h"
+
+namespace scene5 {
+
+void scene5_7::setup() {
+  onPress("it1", &scene5_7::onIt1);
+}
+
+void scene5_7::onIt1() {
+  removeHandler("it1");
+  hide("it1");
+  lvl->addItem(2);
+  scene(0).hide({"goto4", "it7"});
+  lvl->passAnswer(0);
+}
+
+}  // namespace scene5

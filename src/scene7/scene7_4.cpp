@@ -1,0 +1,50 @@
+#include "scene7/scene7_4.h"
+
+namespace scene7 {
+
+namespace {
+// A place on the shelf: the item it takes, the toy standing there once set
+// down, and the hub's picture of that toy.
+struct Place {
+  const char* zone;
+  int item;
+  const char* toy;
+  const char* hubToy;
+};
+constexpr Place kPlaces[] = {{"clickZone1", 3, "it2", "it7"},
+                             {"clickZone2", 1, "it3", "it8"},
+                             {"clickZone3", 2, "it4", "it9"}};
+}  // namespace
+
+void scene7_4::setup() {
+  hide({"it2", "it3", "it4", "it5", "it1"});
+  for (int i = 0; i < 3; ++i) {
+    pressesAsWhole(kPlaces[i].toy);
+    toys[i].setup(*this, {.piece = kPlaces[i].toy, .onWound = [this] { lvl->passAnswer(4); }});
+    onPress(kPlaces[i].zone, [this, i] { onPlace(i); });
+  }
+  onPress("it6", &scene7_4::onIt6);
+}
+
+void scene7_4::onIt6() {
+  removeHandler("it6");
+  hide("it6");
+  show({"it5", "it1"});
+  boxToy.setup(*this, {.piece = "it1"});
+  scene(0).hide("it5");
+  scene(0).show("it6");
+  lvl->playSound("click_object");
+}
+
+void scene7_4::onPlace(int place) {
+  const Place& p = kPlaces[place];
+  if (!holding(p.item)) return;
+  removeHandler(p.zone);
+  hide(p.zone);
+  show(p.toy);
+  consume();
+  scene(0).show(p.hubToy);
+  lvl->playSound("ok");
+}
+
+}  // namespace scene7

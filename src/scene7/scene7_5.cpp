@@ -1,0 +1,21 @@
+#include "scene7/scene7_5.h"
+
+namespace scene7 {
+
+void scene7_5::setup() {
+  hide("it1");
+  onPress("clickZone", &scene7_5::onClickZone);
+}
+
+void scene7_5::onClickZone() {
+  if (!holding(4)) return;
+  removeHandler("clickZone");
+  hide("clickZone");
+  show("it1");
+  consume();
+  scene(0).show("it1");
+  lvl->playSound("ok");
+  lvl->passAnswer(5);
+}
+
+}  // namespace scene7

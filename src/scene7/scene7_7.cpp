@@ -1,0 +1,18 @@
+#include "scene7/scene7_7.h"
+
+namespace scene7 {
+
+void scene7_7::setup() {
+  hide("it2");
+  cover("it3", "it1");
+  onPress("it1", &scene7_7::onIt1);
+}
+
+void scene7_7::onIt1() {
+  removeHandler("it1");
+  hide("it1");
+  lvl->addItem(2);
+  lvl->passAnswer(2);
+}
+
+}  // namespace scene7

@@ -1,0 +1,42 @@
+#include "scene7/scene7_8.h"
+
+#include <iterator>
+
+namespace scene7 {
+
+namespace {
+const char* const kTiles[] = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9"};
+}
+
+void scene7_8::setup() {
+  hide("it7");
+  board.setup(*this, {.tiles = std::vector<std::string>(std::begin(kTiles), std::end(kTiles)),
+                      .solution = {90, 180, -90, 180, -90, -90, 0, 90, 0},
+                      .onSolved = [this] { onSolved(); }});
+  tilesTakePresses(false);  // the board is dead until its missing tile is in
+  onPress("clickZone", &scene7_8::onClickZone);
+}
+
+void scene7_8::tilesTakePresses(bool on) {
+  for (const char* tile : kTiles) piece(tile).setTakesPresses(on);
+}
+
+void scene7_8::onClickZone() {
+  if (!holding(5)) return;
+  removeHandler("clickZone");
+  hide("clickZone");
+  show("it7");
+  consume();
+  lvl->playSound("ok");
+  tilesTakePresses(true);
+}
+
+void scene7_8::onSolved() {
+  tilesTakePresses(false);
+  scene(0).show("it18");
+  scene(8).hide("it8");
+  lvl->playSound("ok");
+  lvl->passAnswer(3);
+}
+
+}  // namespace scene7

@@ -1,0 +1,55 @@
+#include "scene7/scene7_9.h"
+
+namespace scene7 {
+
+namespace {
+// The sliders: where each starts, and which way it first moves.
+struct Slider {
+  const char* name;
+  int frame;
+  int direction;
+};
+constexpr Slider kSliders[] = {{"it1", 2, +1}, {"it2", 3, +1}, {"it3", 4, -1}, {"it4", 2, +1}};
+}  // namespace
+
+void scene7_9::setup() {
+  hide("it11");
+  cover("it10", "it5");  // the drawer front over the arrow tile
+  cover("it8", "it6");   // the cabinet door over the bulb
+  for (const Slider& s : kSliders) {
+    gotoFrame(s.name, s.frame);
+    piece(s.name).plusNum = s.direction;
+  }
+  sliders.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
+                        .solution = {4, 3, 1, 2},
+                        .onSolved = [this] { onSolved(); },
+                        .swingTop = 4});
+  onPress("it5", [this] { pickup("it5", 5, -1); });
+  onPress("it6", [this] { pickup("it6", 4, -1); });
+  onPress("it7", [this] { pickup("it7", 3, 0); });
+  onPress("clickZone", &scene7_9::onClickZone);
+}
+
+// The sliders stay live: setting them right again repeats all of this.
+void scene7_9::onSolved() {
+  hide("it10");
+  scene(0).hide("it11");
+  scene(0).show("it10");
+  scene(6).show("it2");
+  scene(6).hide("it3");
+  lvl->playSound("ok");
+}
+
+void scene7_9::pickup(const char* piece, int item, int step) {
+  removeHandler(piece);
+  hide(piece);
+  lvl->addItem(item);
+  if (step >= 0) lvl->passAnswer(step);
+}
+
+void scene7_9::onClickZone() {
+  lvl->showScene(1);
+  lvl->backScene = 8;
+}
+
+}  // namespace scene7

@@ -1,0 +1,23 @@
+#include "scene8/scene8_6.h"
+
+namespace scene8 {
+
+void scene8_6::setup() {
+  cover("it1", "it7");  // the big dial sits over the key's socket
+  onPress("it7", &scene8_6::onIt7);
+  lock.setup(*this, {.dials = {"it1", "it2", "it3", "it4", "it5", "it6"},
+                     .solution = {2, 1, 6, 5, 2, 4},
+                     .onSolved = [this] {
+                       hide("it1");
+                       for (auto d : {"it1", "it2", "it3", "it4", "it5", "it6"}) noPresses(d);
+                       lvl->playSound("ok");
+                     }});
+}
+
+void scene8_6::onIt7() {
+  removeHandler("it7");
+  hide("it7");
+  lvl->addItem(6);
+}
+
+}  // namespace scene8

@@ -1,0 +1,32 @@
+#include "scene8/scene8_8.h"
+
+namespace scene8 {
+
+void scene8_8::setup() {
+  hide({"it1", "it3"});
+  onPress("clickZone1", &scene8_8::onClickZone1);
+  onPress("clickZone2", &scene8_8::onClickZone2);
+}
+
+void scene8_8::onClickZone1() {
+  lvl->playSound("click_object");
+  hide("clickZone1");
+  show("it1");
+  hide("it2");
+  onPress("it1", &scene8_8::onIt1);
+}
+
+// The desk lamp: on and off on every press.
+void scene8_8::onClickZone2() {
+  piece("it3").setVisible(!visible("it3"));
+  lvl->playSound("click_object");
+}
+
+void scene8_8::onIt1() {
+  removeHandler("it1");
+  hide("it1");
+  lvl->addItem(7);
+  lvl->passAnswer(4);
+}
+
+}  // namespace scene8

@@ -1,0 +1,18 @@
+// Which answer step a tip speaks of: the first one the player has not
+// reached in this attempt, skipping steps that cannot be reported in play or
+// can no longer be (each level's texts say when, in "steps"):
+//   "steps": [{}, {"never": true}, {"lostWhen": {"scene": 3, "piece": "clickZone", "shown": false}}]
+#pragma once
+
+#include <optional>
+
+namespace lockout {
+
+class Level;
+
+// The step to hint at, or nothing when every step is reached or out of reach.
+std::optional<int> stepToHint(Level& level);
+// True when `step` can no longer be reported in this attempt.
+bool stepOutOfReach(Level& level, int step);
+
+}  // namespace lockout

@@ -1,0 +1,333 @@
+#include "screens/Shell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/Events.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "frame/LevelRegistry.h"
+#include "frame/Scene.h"
+#include "screens/HintPicker.h"
+#include "screens/RateBox.h"
+#include "screens/Screen.h"
+
+namespace lockout {
+
+namespace {
+
+// A replayed attempt moves the clock only as far as a room's own timers need.
+constexpr double kReplayGapMs = 2000;
+
+double nowMs(Game& game) { return static_cast<double>(game.clock().now()) / 1000.0; }
+
+std::string minutesAndSeconds(double ms) {
+  long s = std::lround(ms / 1000.0);
+  std::string secs = std::to_string(s % 60);
+  return std::to_string(s / 60) + ":" + (secs.size() < 2 ? "0" : "") + secs;
+}
+
+Screen* window(Game& game, const std::string& name) { return dynamic_cast<Screen*>(game.child(name)); }
+
+}  // namespace
+
+Shell::Shell(Game& game, std::unique_ptr<UsageReporter> usage)
+    : game_(game), usage_(usage ? std::move(usage) : std::make_unique<LocalUsageLog>("")) {
+  listener_ = game_.listen([this](const Event& e) { onEvent(e); });
+}
+
+Shell::~Shell() { game_.unlisten(listener_); }
+
+std::string Shell::text(const std::string& key) const { return game_.texts("shell").text(key, game_.language); }
+
+void Shell::start() {
+  const auto& data = game_.mySO.data;
+  if (auto l = data.find("language"); l != data.end() && l->is_number_integer()) game_.language = l->get<int>();
+  if (auto s = data.find("sound"); s != data.end() && s->is_boolean()) game_.soundOn = s->get<bool>();
+  progress_.load(data);
+  resumeRatingRewards(game_);
+  usage_->report("start", std::to_string(progress_.wonCount()) + " won");
+  openMenu();
+}
+
+void Shell::save() {
+  progress_.save(game_.mySO.data);
+  if (!game_.mySO.flush() && !warnedStore_) {
+    warnedStore_ = true;  // said once; the game goes on without saving
+    notice("notice.cannotSave");
+  }
+}
+
+void Shell::notice(const std::string& key) {
+  auto screen = std::make_shared<Screen>(game_, "notice");
+  screen->say("message", text(key));
+  screen->button("ok", [this] { game_.removeWindow(); });
+  game_.openWindow(screen);
+}
+
+// --- menu and level choice ---------------------------------------------------
+
+void Shell::openMenu() {
+  auto menu = std::make_shared<Screen>(game_, "menu");
+  menu->button("play", [this] {
+    if (progress_.attempt.level > 0 && findLevel(progress_.attempt.level)) {
+      openLevels();
+      playLevel(progress_.attempt.level);
+    } else {
+      openLevels();
+    }
+  });
+  menu->button("levels", [this] { openLevels(); });
+  menu->button("settings", [this] { openSettings(); });
+  game_.openWindow(menu);
+}
+
+void Shell::openLevels() {
+  auto levels = std::make_shared<Screen>(game_, "levels");
+  for (int n = 1; n <= kLastLevel; ++n)
+    levels->button("lv" + std::to_string(n), [this, n] {
+      if (progress_.unlocked(n) && findLevel(n)) playLevel(n);
+    });
+  levels->button("back", [this] { game_.removeWindow(); });
+  refreshLevels(*levels);
+  game_.openWindow(levels);
+}
+
+// Frame 1 locked (or not built yet), 2 open, 3 won.
+void Shell::refreshLevels(Screen& levels) {
+  for (int n = 1; n <= kLastLevel; ++n) {
+    Clip& b = levels.part("lv" + std::to_string(n));
+    bool open = progress_.unlocked(n) && findLevel(n).has_value();
+    b.gotoFrame(progress_.won(n) ? 3 : open ? 2 : 1);
+  }
+}
+
+// --- a level -----------------------------------------------------------------
+
+void Shell::playLevel(int number) {
+  while (Clip* top = game_.topWindow()) {
+    if (top->name() == "levels" || top->name() == "menu") break;
+    if (top->name() == "level") {
+      game_.closeLevel();
+      continue;
+    }
+    game_.removeWindow();
+  }
+  Level& level = game_.openLevel(number);
+  levelOpenedMs_ = nowMs(game_);
+  carriedMs_ = 0;
+  if (progress_.attempt.level == number && !progress_.attempt.inputs.empty()) {
+    if (!resume(level)) {
+      Level& fresh = game_.openLevel(number);
+      levelOpenedMs_ = nowMs(game_);
+      progress_.attempt = {.level = number};
+      bindLevel(fresh);
+      save();
+      notice("notice.roomChanged");
+      return;
+    }
+  } else if (progress_.attempt.level != number) {
+    progress_.attempt = {.level = number};
+  }
+  bindLevel(level);
+  save();
+  usage_->report("level", std::to_string(number));
+}
+
+void Shell::bindLevel(Level& level) {
+  level.onInput = [this](const Level::Input& input) { record(input); };
+  level.afterInput = [this] { afterInput(); };
+  level.ui.onHint = [this] { openHints(); };
+  level.ui.onMenu = [this] { leaveLevel(); };
+}
+
+// Plays the kept presses again; the rooms are deterministic, so the level
+// comes back as it was unless the room itself has changed since.
+bool Shell::resume(Level& level) {
+  replaying_ = game_.replaying = true;
+  double at = 0;
+  bool ok = true;
+  try {
+    for (const KeptInput& k : progress_.attempt.inputs) {
+      game_.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
+      at = k.atMs;
+      if (level.won() || !level.apply(k.input)) {
+        ok = false;
+        break;
+      }
+    }
+  } catch (const std::exception& e) {
+    game_.debugLog(std::string("replay failed: ") + e.what());
+    ok = false;
+  }
+  replaying_ = game_.replaying = false;
+  ok = ok && !level.won() && checkOf(level) == progress_.attempt.check;
+  carriedMs_ = at;
+  levelOpenedMs_ = nowMs(game_);
+  level.ui.flushTipsNum();
+  return ok;
+}
+
+void Shell::leaveLevel() {
+  game_.closeLevel();
+  if (Screen* levels = window(game_, "levels")) refreshLevels(*levels);
+}
+
+void Shell::record(const Level::Input& input) {
+  if (replaying_) return;
+  progress_.attempt.inputs.push_back({input, carriedMs_ + nowMs(game_) - levelOpenedMs_});
+}
+
+void Shell::afterInput() {
+  if (replaying_) return;
+  Level* level = game_.level();
+  if (!level) return;
+  if (justWon_) {
+    justWon_ = false;
+    finishLevel();
+    return;
+  }
+  progress_.attempt.check = checkOf(*level);
+  save();
+}
+
+std::string Shell::checkOf(Level& level) {
+  std::string s = "scene " + std::to_string(level.currentIndex()) + "; items";
+  for (int i : level.inventory()) s += " " + std::to_string(i);
+  s += "; selected " + std::to_string(level.selectedPlace()) + "; answers";
+  for (int a : level.answers()) s += " " + std::to_string(a);
+  return s;
+}
+
+void Shell::onEvent(const Event& e) {
+  if (e.kind == Event::Kind::Win && !replaying_) justWon_ = true;
+}
+
+void Shell::finishLevel() {
+  Level& level = *game_.level();
+  int number = level.number();
+  double took = carriedMs_ + nowMs(game_) - levelOpenedMs_;
+  bool first = progress_.markWon(number);
+  if (first) {
+    game_.tipsNum += 1;  // a first escape earns a tip
+    game_.mySO.data["tipsNum"] = game_.tipsNum;
+  }
+  progress_.attempt = {};
+  save();
+  usage_->report("win", std::to_string(number));
+
+  auto win = std::make_shared<Screen>(game_, "win");
+  bool last = number >= kLastLevel;
+  win->say("title", text(last ? "win.finalTitle" : "win.escaped"));
+  win->say("levelName", text("level." + std::to_string(number) + ".name"));
+  win->say("time", text("win.timeTaken") + " " + minutesAndSeconds(took));
+  win->say("message", text(last ? "win.finalMessage" : first ? "win.firstTip" : "win.again"));
+  bool hasNext = !last && findLevel(number + 1).has_value();
+  win->part("next").setVisible(hasNext);
+  win->part("nextLabel").setVisible(hasNext);
+  win->button("next", [this, number] { playLevel(number + 1); });
+  win->button("levels", [this] {
+    game_.removeWindow();
+    leaveLevel();
+  });
+  game_.openWindow(win);
+  // Asked at a quiet moment, and only until the player has rated.
+  if (!game_.rated && progress_.wonCount() % 3 == 0 && first)
+    game_.openWindow(std::make_shared<RateBox>(game_));
+}
+
+// --- hints -------------------------------------------------------------------
+
+void Shell::openHints() {
+  if (!game_.level()) return;
+  auto hints = std::make_shared<Screen>(game_, "hints");
+  hints->button("buy", [this] { buyHint(); });
+  hints->button("close", [this] { game_.removeWindow(); });
+  refreshHints(*hints);
+  game_.openWindow(hints);
+}
+
+void Shell::refreshHints(Screen& hints) {
+  Level& level = *game_.level();
+  const Texts& texts = level.texts();
+  auto step = stepToHint(level);
+  Clip& buy = hints.part("buy");
+  hints.say("nudge", "");
+  hints.say("answer", "");
+  hints.say("tips", text("hints.tipsLeft") + " " + std::to_string(game_.tipsNum));
+  if (texts.hintCount(game_.language) == 0) {
+    hints.say("nudge", text("hints.none"));
+    buy.setVisible(false);
+    return;
+  }
+  if (!step) {
+    hints.say("nudge", text("hints.done"));
+    buy.setVisible(false);
+    return;
+  }
+  auto hint = texts.hint(*step, game_.language);
+  int tiers = progress_.attempt.hints.count(*step) ? progress_.attempt.hints.at(*step) : 0;
+  hints.say("nudge", tiers >= 1 && hint ? hint->nudge : text("hints.buyNudge"));
+  if (tiers >= 2 && hint) {
+    std::string answer = hint->answer;
+    if (!hint->outOfReach.empty()) answer += " " + hint->outOfReach;
+    hints.say("answer", answer);
+  }
+  buy.setVisible(tiers < 2);
+  hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer") : "hints.noTips"));
+}
+
+void Shell::buyHint() {
+  Level* level = game_.level();
+  Screen* hints = window(game_, "hints");
+  if (!level || !hints || game_.tipsNum <= 0) return;
+  auto step = stepToHint(*level);
+  if (!step) return;
+  int& tiers = progress_.attempt.hints[*step];
+  if (tiers >= 2) return;
+  tiers += 1;
+  game_.tipsNum -= 1;
+  game_.mySO.data["tipsNum"] = game_.tipsNum;
+  save();
+  level->ui.flushTipsNum();
+  refreshHints(*hints);
+}
+
+// --- settings ----------------------------------------------------------------
+
+void Shell::openSettings() {
+  auto settings = std::make_shared<Screen>(game_, "settings");
+  settings->button("english", [this] { setLanguage(1); });
+  settings->button("chinese", [this] { setLanguage(2); });
+  settings->button("sound", [this] { setSound(!game_.soundOn); });
+  settings->button("close", [this] { game_.removeWindow(); });
+  game_.openWindow(settings);
+  setSound(game_.soundOn);
+}
+
+void Shell::setLanguage(int language) {
+  game_.language = language;
+  game_.mySO.data["language"] = language;
+  save();
+  // Every screen speaks the new language at once.
+  for (const auto& w : game_.stage().children())
+    if (auto* s = dynamic_cast<Screen*>(w.get())) s->refreshTexts();
+  if (Screen* hints = window(game_, "hints")) refreshHints(*hints);
+  if (Screen* settings = window(game_, "settings")) {
+    settings->part("english").gotoFrame(language == 2 ? 1 : 2);
+    settings->part("chinese").gotoFrame(language == 2 ? 2 : 1);
+  }
+}
+
+void Shell::setSound(bool on) {
+  game_.soundOn = on;
+  game_.mySO.data["sound"] = on;
+  if (Screen* settings = window(game_, "settings")) {
+    settings->part("sound").gotoFrame(on ? 2 : 1);
+    settings->part("english").gotoFrame(game_.language == 2 ? 1 : 2);
+    settings->part("chinese").gotoFrame(game_.language == 2 ? 2 : 1);
+  }
+  save();
+}
+
+}  // namespace lockout

@@ -1,0 +1,15 @@
+#include "screens/UsageLog.h"
+
+#include <fstream>
+
+namespace lockout {
+
+void LocalUsageLog::report(const std::string& event, const std::string& detail) {
+  if (file_.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(file_.parent_path(), ec);
+  std::ofstream out(file_, std::ios::app);
+  if (out) out << event << '\t' << detail << '\n';
+}
+
+}  // namespace lockout

@@ -1,0 +1,239 @@
+// The shell around the rooms: progress and resumed attempts across a
+// restart, tips spent on hints, the language switch, a store that cannot
+// be written, and the rating reward that outlives the game.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "TestGame.h"
+#include "app/play/Script.h"
+#include "screens/HintPicker.h"
+#include "screens/RateBox.h"
+#include "screens/Screen.h"
+#include "screens/Shell.h"
+
+namespace lockout::testing {
+namespace {
+
+// A store that outlives one game, as a file does, and can be made to fail.
+struct Disk {
+  std::optional<std::string> text;
+  bool failing = false;
+};
+
+class DiskBackend : public StoreBackend {
+ public:
+  explicit DiskBackend(Disk& d) : disk_(d) {}
+  std::optional<std::string> read() override { return disk_.text; }
+  bool write(const std::string& t) override {
+    if (disk_.failing) return false;
+    disk_.text = t;
+    return true;
+  }
+  void setAside(const std::string&) override { disk_.text.reset(); }
+
+ private:
+  Disk& disk_;
+};
+
+// One run of the game: a Game on the real assets with its Shell started.
+struct GameRun {
+  explicit GameRun(Disk& disk, std::int64_t wallMs = 1'000'000) : game(options(disk, wallMs)), shell(game) {
+    shell.start();
+  }
+  static GameOptions options(Disk& disk, std::int64_t wallMs) {
+    GameOptions o;
+    o.assets = LOCKOUT_ASSET_DIR;
+    o.store = std::make_unique<DiskBackend>(disk);
+    o.wallClock = [wallMs] { return wallMs; };
+    return o;
+  }
+  // Plays lines of a lockout-play script against the running level.
+  void play(const std::string& lines) {
+    std::ostringstream trace;
+    ScriptRunner runner(game, trace);
+    std::istringstream in(lines);
+    runner.runAll(in, "test");
+  }
+  Screen& top() { return dynamic_cast<Screen&>(*game.topWindow()); }
+  std::string textOf(const std::string& child) { return *top().part(child).text(); }
+  Game game;
+  Shell shell;
+};
+
+const char* kKeyTaken =
+    "wait 1\nnext\npress goto3\nnext\npress clickZone1\nnext\npress it1\nnext\npress it2\n";
+
+TEST(Shell, StartsOnTheMenuWithOnlyTheFirstRoomOpen) {
+  Disk disk;
+  GameRun run(disk);
+  EXPECT_EQ(run.game.currentWindow, "menu");
+  run.shell.openLevels();
+  EXPECT_EQ(run.top().part("lv1").frame(), 2);
+  EXPECT_EQ(run.top().part("lv2").frame(), 1);
+}
+
+TEST(Shell, QuittingMidLevelLosesNothing) {
+  Disk disk;
+  {
+    GameRun run(disk);
+    run.shell.playLevel(1);
+    run.play(kKeyTaken);
+    EXPECT_EQ(run.game.level()->inventory(), (std::vector<int>{1}));
+  }  // the game closes without a word
+  GameRun again(disk);
+  again.shell.playLevel(1);
+  Level& level = *again.game.level();
+  EXPECT_EQ(level.inventory(), (std::vector<int>{1}));
+  EXPECT_EQ(level.answers(), (std::set<int>{0}));
+  EXPECT_EQ(level.currentIndex(), 5);
+  EXPECT_FALSE(level.ui.bubbleOnShow());
+  EXPECT_EQ(again.game.currentWindow, "level");
+}
+
+TEST(Shell, AnAttemptThatNoLongerReplaysStartsAfresh) {
+  Disk disk;
+  {
+    GameRun run(disk);
+    run.shell.playLevel(1);
+    run.play(kKeyTaken);
+  }
+  auto data = nlohmann::json::parse(*disk.text);
+  data["progress"]["attempt"]["check"] = "a room that has since changed";
+  disk.text = data.dump();
+  GameRun again(disk);
+  again.shell.playLevel(1);
+  EXPECT_EQ(again.game.currentWindow, "notice");
+  EXPECT_TRUE(again.game.level()->inventory().empty());
+}
+
+TEST(Shell, WinningMarksTheRoomGivesATipAndUnlocksTheNext) {
+  Disk disk;
+  {
+    GameRun run(disk);
+    run.shell.playLevel(1);
+    std::ifstream walkthrough(std::string(LOCKOUT_TESTS) + "/levels/level1.play");
+    std::string line, rest;
+    std::getline(walkthrough, line);  // the comment
+    std::getline(walkthrough, line);  // "level 1": the shell opened it
+    for (std::string l; std::getline(walkthrough, l);) rest += l + "\n";
+    run.play(rest);
+    EXPECT_EQ(run.game.currentWindow, "win");
+    EXPECT_EQ(run.game.tipsNum, Game::kStartingTips + 1);
+    EXPECT_EQ(run.textOf("levelName"), "The tutorial office");
+  }
+  GameRun again(disk);
+  EXPECT_TRUE(again.shell.progress().won(1));
+  EXPECT_TRUE(again.shell.progress().unlocked(2));
+  EXPECT_EQ(again.game.tipsNum, Game::kStartingTips + 1);
+  EXPECT_EQ(again.shell.progress().attempt.level, 0) << "a won attempt is not resumed";
+}
+
+TEST(Shell, TipsBuyTheNudgeThenTheAnswerOfTheFirstStepNotReached) {
+  Disk disk;
+  GameRun run(disk);
+  run.shell.playLevel(1);
+  run.shell.openHints();
+  EXPECT_EQ(run.textOf("nudge"), "Stuck? A tip shows where to look.");
+  run.shell.buyHint();
+  EXPECT_EQ(run.game.tipsNum, 2);
+  EXPECT_NE(run.textOf("nudge").find("calendar"), std::string::npos);
+  EXPECT_EQ(run.textOf("answer"), "");
+  run.shell.buyHint();
+  EXPECT_EQ(run.game.tipsNum, 1);
+  EXPECT_NE(run.textOf("answer").find("key behind it"), std::string::npos);
+  run.shell.buyHint();
+  EXPECT_EQ(run.game.tipsNum, 1) << "a bought answer is free to see again";
+  run.game.removeWindow();
+  run.play(kKeyTaken);
+  run.shell.openHints();
+  EXPECT_EQ(run.textOf("nudge"), "Stuck? A tip shows where to look.") << "step 0 is reached: on to step 1";
+  run.shell.buyHint();
+  EXPECT_NE(run.textOf("nudge").find("Roman numerals"), std::string::npos);
+}
+
+TEST(Shell, NoTipsNoHint) {
+  Disk disk;
+  GameRun run(disk);
+  run.game.tipsNum = 0;
+  run.shell.playLevel(1);
+  run.shell.openHints();
+  run.shell.buyHint();
+  EXPECT_EQ(run.textOf("buyLabel"), "No tips left");
+  EXPECT_EQ(run.textOf("nudge"), "Stuck? A tip shows where to look.");
+}
+
+TEST(Shell, LanguageSwitchChangesEveryScreenAtOnce) {
+  Disk disk;
+  GameRun run(disk);
+  Screen& menu = run.top();
+  EXPECT_EQ(*menu.part("playLabel").text(), "Play");
+  run.shell.openSettings();
+  run.game.press(run.top().part("chinese").hitArea().centre());
+  EXPECT_EQ(*menu.part("playLabel").text(), "开始");
+  EXPECT_EQ(run.textOf("title"), "设置");
+  EXPECT_EQ(run.top().part("chinese").frame(), 2);
+}
+
+TEST(Shell, LanguageChoiceIsKept) {
+  Disk disk;
+  {
+    GameRun run(disk);
+    run.shell.setLanguage(2);
+  }
+  GameRun again(disk);
+  EXPECT_EQ(again.game.language, 2);
+}
+
+TEST(Shell, AStoreThatCannotBeWrittenIsToldOnce) {
+  Disk disk;
+  disk.failing = true;
+  GameRun run(disk);
+  run.shell.playLevel(1);
+  EXPECT_EQ(run.game.currentWindow, "notice");
+  run.game.removeWindow();
+  run.play(kKeyTaken);
+  EXPECT_EQ(run.game.currentWindow, "level") << "the game goes on, and says so only once";
+}
+
+TEST(Shell, ThirdFirstEscapeAsksForARatingUntilRated) {
+  Disk disk;
+  disk.text = R"({"progress": {"won": [2, 3]}})";
+  GameRun run(disk);
+  run.shell.playLevel(1);
+  run.game.level()->win();
+  run.game.level()->afterInput();
+  EXPECT_EQ(run.game.currentWindow, "ratebox");
+}
+
+TEST(Shell, RatingRewardPendingAtCloseComesAtTheNextStart) {
+  Disk disk;
+  {
+    GameRun run(disk, 1'000'000);
+    run.game.openWindow(std::make_shared<RateBox>(run.game));
+    run.game.click(run.game.topWindow()->child("btn1")->hitArea().centre());
+  }  // closed ten seconds later, before the reward
+  {
+    GameRun soon(disk, 1'010'000);
+    EXPECT_EQ(soon.game.tipsNum, Game::kStartingTips);
+    soon.game.clock().advance(50000);
+    EXPECT_EQ(soon.game.tipsNum, Game::kStartingTips + 1) << "due fifty seconds into this run";
+  }
+  GameRun later(disk, 2'000'000);
+  EXPECT_EQ(later.game.tipsNum, Game::kStartingTips + 1) << "given once only";
+}
+
+TEST(Shell, RatingRewardAlreadyDueIsGivenAtStart) {
+  Disk disk;
+  {
+    GameRun run(disk, 1'000'000);
+    run.game.openWindow(std::make_shared<RateBox>(run.game));
+    run.game.click(run.game.topWindow()->child("btn1")->hitArea().centre());
+  }
+  GameRun later(disk, 1'000'000 + 120'000);
+  EXPECT_EQ(later.game.tipsNum, Game::kStartingTips + 1);
+}
+
+}  // namespace
+}  // namespace lockout::testing
