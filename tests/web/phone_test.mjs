@@ -1,7 +1,8 @@
 // The phone build in Debian's chromium, on a phone-sized landscape page with
-// touch: Level 1 is played from its hub to its win by taps at the places the
-// game reports for its pieces, the store survives a reload, the offline copy
-// starts the game with the network off, and the budgets hold.
+// touch: Level 1 is chosen from the menu and played from its hub to its win
+// by taps at the places the game reports for its pieces and buttons, the
+// progress survives a reload, the offline copy starts the game with the
+// network off, and the budgets hold.
 //   node phone_test.mjs WEB_FOLDER LEVEL_SCRIPT OUT_FOLDER SERVER_SCRIPT
 // (scripts/test-web runs it with playwright-core installed beside it).
 import { spawn, execFileSync } from "node:child_process";
@@ -13,7 +14,7 @@ import { chromium } from "playwright-core";
 const [webDir, scriptFile, outDir, serverScript] = process.argv.slice(2);
 const KB = 1024;
 const CODE_BUDGET = 1024 * KB;   // JavaScript and WebAssembly, compressed
-const SHOW_BUDGET_MS = 500;      // navigation to the hub on show
+const SHOW_BUDGET_MS = 500;      // navigation to the first screen (the menu) on show
 
 let failures = 0;
 function check(ok, what) {
@@ -57,8 +58,12 @@ async function play(page, lines) {
     const where_ = `${path.basename(scriptFile)}:${n + 1}: ${raw.trim()}`;
     try {
       if (w[0] === "level") {
+        // As a player: the menu's play button, then the level's button.
+        await tapAt(page, await where(page, "play"), "play");
+        await tapAt(page, await where(page, "lv" + w[1]), "lv" + w[1]);
         const v = await view(page);
-        if (v.level !== Number(w[1])) throw new Error(`level ${v.level} is open, not ${w[1]}`);
+        if (v.level !== Number(w[1]) || v.scene !== 0) throw new Error(`the hub of level ${w[1]} is not on show`);
+        await page.screenshot({ path: path.join(outDir, `level${w[1]}-hub.png`) });
       } else if (w[0] === "wait") {
         // Real time runs in the page: the next command waits for what it needs.
       } else if (w[0] === "next") {
@@ -111,7 +116,7 @@ async function main() {
     page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") console.log("page: " + m.text()); });
     page.on("pageerror", (e) => { console.log("page error: " + e.message); failures++; });
 
-    // The time to the hub is taken on a fresh page of a browser that is
+    // The time to the menu is taken on a fresh page of a browser that is
     // already running: a phone's browser is started before the game is.
     const first = await context.newPage();
     await first.goto(url + "index.html?warm-up");
@@ -122,36 +127,52 @@ async function main() {
     await timed.goto(url);
     await ready(timed);
     const shownAt = await timed.evaluate(() => window.lockout.shownAt);
+    const marks = await timed.evaluate(() => window.lockout.marks);
     await fresh.close();
+
+    // A first start in a Chinese browser speaks Chinese; an English one English.
+    const han = /[\u4e00-\u9fff]/;
+    const zh = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, locale: "zh-CN" });
+    const zhPage = await zh.newPage();
+    await zhPage.goto(url);
+    await ready(zhPage);
+    check(han.test(await zhPage.textContent("#pieces")), "a Chinese browser gets the menu in Chinese");
+    await zhPage.screenshot({ path: path.join(outDir, "menu-zh.png") });
+    await zh.close();
 
     await page.goto(url);
     await ready(page);
-    const hub = await view(page);
-    check(hub.level === 1 && hub.scene === 0, "the page opens on the hub of level 1");
-    await page.waitForFunction(() => window.lockout.view.bubble, null, { timeout: 5000 });
-    await page.screenshot({ path: path.join(outDir, "hub.png") });
+    check(!han.test(await page.textContent("#pieces")), "an English browser gets the menu in English");
+    check((await view(page)).window === "menu", "the page opens on the menu");
+    await page.screenshot({ path: path.join(outDir, "menu.png") });
 
     const code = compressedSize(["lockout.js", "lockout.wasm", "app.js"]);
     console.log(`     JavaScript and WebAssembly: ${(code / KB).toFixed(0)} KB compressed (budget ${CODE_BUDGET / KB} KB)`);
     check(code < CODE_BUDGET, "the code is under its size budget");
-    console.log(`     the hub was on show ${shownAt.toFixed(0)} ms after navigation (budget ${SHOW_BUDGET_MS} ms)`);
-    if (process.env.LOCKOUT_TIME_BUDGETS) check(shownAt < SHOW_BUDGET_MS, "the hub shows within its time budget");
+    console.log(`     the menu was on show ${shownAt.toFixed(0)} ms after navigation (budget ${SHOW_BUDGET_MS} ms)`);
+    console.log("     on the way (ms): " + Object.entries(marks).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(", "));
+    if (process.env.LOCKOUT_TIME_BUDGETS) check(shownAt < SHOW_BUDGET_MS, "the menu shows within its time budget");
 
     await play(page, fs.readFileSync(scriptFile, "utf8").split("\n"));
-    await page.screenshot({ path: path.join(outDir, "won.png") });
     const won = await page.evaluate(() => window.lockout.won);
     check(won, "level 1 is won by taps");
+    await page.waitForFunction(() => window.lockout.view.window === "win", null, { timeout: 5000 });
+    await page.screenshot({ path: path.join(outDir, "won.png") });
     const sounds = await page.evaluate(() => window.lockout.events.filter((e) => e[0] === 3).length);
     check(sounds > 0, "the level asked for sound cues on the way");
 
-    // The sound setting is kept in the store, and the store in localStorage.
+    // The progress and the sound setting are kept in localStorage.
     await page.tap("#mute");
     const stored = await page.evaluate(() => localStorage.getItem("lockout.store"));
-    check(stored !== null && JSON.parse(stored).muted === true, "muting writes the store to localStorage");
+    check(stored !== null && JSON.parse(stored).sound === false, "the sound button writes the store to localStorage");
     await page.reload();
     await ready(page);
     check(await page.evaluate(() => localStorage.getItem("lockout.store")) === stored, "a reload keeps the store");
-    check(await page.getAttribute("#mute", "aria-pressed") === "true", "after a reload the game reads the store back");
+    check(await page.getAttribute("#mute", "aria-pressed") === "true", "after a reload the sound stays off");
+    await tapAt(page, await where(page, "levels"), "levels");
+    const lv1 = await where(page, "lv1"), lv2 = await where(page, "lv2");
+    check(lv1 && lv1.frame === 3 && lv2 && lv2.frame === 2, "after a reload level 1 is marked won and level 2 open");
+    await page.screenshot({ path: path.join(outDir, "levels-after-reload.png") });
 
     // Offline: the service worker alone starts the game.
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -160,12 +181,13 @@ async function main() {
     const response = await page.reload();
     await ready(page);
     check(response && response.fromServiceWorker(), "offline, the page comes from the service worker");
+    check((await view(page)).window === "menu", "offline, the game starts on the menu");
+    await tapAt(page, await where(page, "levels"), "levels");
+    await tapAt(page, await where(page, "lv2"), "lv2");
     const offline = await view(page);
-    check(offline.level === 1 && offline.scene === 0, "offline, the game starts on the hub");
-    await page.waitForFunction(() => window.lockout.view.bubble, null, { timeout: 5000 });
-    await page.screenshot({ path: path.join(outDir, "offline.png") });
-    await tapAt(page, await where(page, "bubble"), "bubble");
-    check((await page.evaluate(() => window.lockout.faults.length)) === 0, "offline, taps play on");
+    check(offline.level === 2 && offline.scene === 0, "offline, level 2 opens by taps");
+    await page.screenshot({ path: path.join(outDir, "offline-level2.png") });
+    check((await page.evaluate(() => window.lockout.faults.length)) === 0, "offline, the page reports no fault");
     await context.setOffline(false);
 
     // Held upright, the page asks for the phone to be turned.

@@ -148,7 +148,8 @@ std::string stageState(Game& game) {
            {"level", level ? level->number() : 0},
            {"scene", level ? level->currentIndex() : -1},
            {"won", level && level->won()},
-           {"bubble", level && level->ui.bubbleOnShow()}};
+           {"bubble", level && level->ui.bubbleOnShow()},
+           {"sound", game.soundOn}};
   return out.dump();
 }
 

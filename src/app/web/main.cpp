@@ -14,10 +14,7 @@
 #include "frame/Game.h"
 #include "frame/Level.h"
 #include "frame/Scene.h"
-#if __has_include("screens/Shell.h")
 #include "screens/Shell.h"
-#define LOCKOUT_HAVE_SHELL 1
-#endif
 
 using namespace lockout;
 
@@ -31,9 +28,7 @@ namespace {
 // What the page owns: the one Game (and the shell once it is built).
 struct WebGame {
   std::unique_ptr<Game> game;
-#ifdef LOCKOUT_HAVE_SHELL
   std::unique_ptr<Shell> shell;
-#endif
   std::string reply;
 };
 
@@ -82,18 +77,13 @@ EMSCRIPTEN_KEEPALIVE int lockout_start(int language) {
     auto& w = web();
     w.game = std::make_unique<Game>(std::move(options));
     Game& game = *w.game;
-    if (auto l = game.mySO.data.find("language");
-        l != game.mySO.data.end() && l->is_number_integer())
-      game.language = l->get<int>() == 2 ? 2 : 1;
     game.listen([](const Event& e) {
       lockout_page_event(static_cast<int>(e.kind), e.number, e.name.c_str());
     });
-#ifdef LOCKOUT_HAVE_SHELL
+    // The shell reads the player's own choice of language, if any, and
+    // opens the menu.
     w.shell = std::make_unique<Shell>(game);
     w.shell->start();
-#else
-    game.openLevel(1);
-#endif
     ok = 1;
   });
   return ok;
@@ -124,34 +114,34 @@ EMSCRIPTEN_KEEPALIVE const char* lockout_state() {
   return reply(std::move(s));
 }
 
-// The front end's own setting, kept with the rest of the store.
-EMSCRIPTEN_KEEPALIVE int lockout_muted() {
-  if (!Game::exists()) return 0;
-  auto& data = Game::instance().mySO.data;
-  auto m = data.find("muted");
-  return m != data.end() && m->is_boolean() && m->get<bool>();
+// The sound setting is the shell's, kept in the store; the page's button
+// and the settings window both turn it.
+EMSCRIPTEN_KEEPALIVE int lockout_sound_on() {
+  return Game::exists() && Game::instance().soundOn;
 }
 
-EMSCRIPTEN_KEEPALIVE void lockout_set_muted(int muted) {
-  guarded("mute", [&] {
-    Game& game = Game::instance();
-    game.mySO.data["muted"] = muted != 0;
-    game.mySO.flush();
-  });
+EMSCRIPTEN_KEEPALIVE void lockout_set_sound(int on) {
+  guarded("sound", [&] { web().shell->setSound(on != 0); });
 }
 
 // Where a tap reaches something, in stage coordinates, with its frame and
 // turn, for the browser tests: a piece of the scene on show by name, "back",
-// "bubble", or "item N" (the inventory place holding item N). Empty when
-// there is none on show.
+// "bubble", or "item N" (the inventory place holding item N); or, when a
+// window of the shell is on top, a part of that window. Empty when there is
+// none on show.
 EMSCRIPTEN_KEEPALIVE const char* lockout_where(const char* what) {
   std::string out;
   guarded("where", [&] {
-    Level* level = Game::instance().level();
-    if (!level) return;
+    Game& game = Game::instance();
+    Level* level = game.level();
+    Clip* top = game.topWindow();
     std::string w = what;
     const Clip* c = nullptr;
-    if (w == "back") {
+    if (top && top != level) {
+      c = top->child(w);  // a button of the shell's window on top
+    } else if (!level) {
+      return;
+    } else if (w == "back") {
       c = level->ui.child("back");
     } else if (w == "bubble") {
       c = &level->ui.tutorial_mc;

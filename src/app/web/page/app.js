@@ -17,13 +17,13 @@
   const sheetsLayer = document.getElementById("sheets");
   const muteButton = document.getElementById("mute");
   const page = {
-    ready: false, won: false, shownAt: -1, events: [],
+    ready: false, won: false, shownAt: -1, events: [], marks: {},
     toPage, where: null, faults: [],
   };
   window.lockout = page;
 
   let api = null;
-  const svgTexts = new Map();   // "/assets/art/..." -> the file's text
+  const svgBytes = new Map();   // "/assets/art/..." -> the file's bytes
   const docs = new Map();       // the same path -> the inlined document
   const sheets = new Set();
   const fragments = [];
@@ -40,8 +40,9 @@
   // --- the art in the DOM ---------------------------------------------------
 
   function parseSvg(path) {
-    const text = svgTexts.get(path);
-    if (text === undefined) throw new Error("no art file " + path);
+    const bytes = svgBytes.get(path);
+    if (bytes === undefined) throw new Error("no art file " + path);
+    const text = new TextDecoder().decode(bytes);
     return new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
   }
 
@@ -145,6 +146,10 @@
     });
     while (piecesLayer.childNodes.length > order.length) piecesLayer.removeChild(piecesLayer.lastChild);
     page.view = s;
+    if (muted !== !s.sound) {
+      muted = !s.sound;
+      showMuted();
+    }
   }
 
   // --- time: the clock runs only while a timer is pending --------------------
@@ -239,7 +244,7 @@
   // --- sound: each cue synthesized, started by the first touch ---------------
 
   let audio = null;
-  let muted = false;
+  let muted = null;  // the shell's sound setting, as last drawn
   const CUES = {
     ok: [["tone", 660, 0, 0.1, "sine"], ["tone", 990, 0.09, 0.16, "sine"]],
     open: [["noise", 900, 0, 0.28], ["tone", 196, 0, 0.22, "triangle"]],
@@ -304,9 +309,8 @@
     ev.preventDefault();
     startAudio();
     if (!api) return;
-    muted = !muted;
-    api.setMuted(muted ? 1 : 0);
-    showMuted();
+    api.setSound(muted ? 1 : 0);
+    render();
   });
 
   function onGameEvent(kind, number, name) {
@@ -317,23 +321,39 @@
 
   // --- start ----------------------------------------------------------------
 
+  // assets.pack: a first line with the JSON list of [path, size in bytes],
+  // then the files one after the other. Each file is handed on as bytes;
+  // only the art that is drawn is ever decoded.
   async function fetchFiles() {
-    const list = await (await fetch("files.json")).json();
-    return Promise.all(list.map(async (f) => {
-      const r = await fetch(f);
-      if (!r.ok) throw new Error(f + ": " + r.status);
-      return [f, await r.text()];
-    }));
+    const r = await fetch("assets.pack");
+    if (!r.ok) throw new Error("assets.pack: " + r.status);
+    const bytes = new Uint8Array(await r.arrayBuffer());
+    const eol = bytes.indexOf(10);
+    const list = JSON.parse(new TextDecoder().decode(bytes.subarray(0, eol)));
+    let at = eol + 1;
+    const files = list.map(([f, size]) => {
+      const data = bytes.subarray(at, at + size);
+      at += size;
+      return ["/" + f, data];
+    });
+    if (at !== bytes.length) throw new Error("assets.pack does not match its list of files");
+    return files;
   }
 
-  function writeFile(FS, path, text) {
-    const parts = path.split("/").filter(Boolean);
-    let dir = "";
-    for (const part of parts.slice(0, -1)) {
-      dir += "/" + part;
-      try { FS.mkdir(dir); } catch (e) { /* already there */ }
+  function writeFiles(FS, files) {
+    const made = new Set();
+    for (const [path, data] of files) {
+      const parts = path.split("/").filter(Boolean);
+      let dir = "";
+      for (const part of parts.slice(0, -1)) {
+        dir += "/" + part;
+        if (made.has(dir)) continue;
+        made.add(dir);
+        try { FS.mkdir(dir); } catch (e) { /* already there */ }
+      }
+      FS.writeFile(path, data);
+      if (path.endsWith(".svg")) svgBytes.set(path, data);
     }
-    FS.writeFile(path, text);
   }
 
   function browserLanguage() {
@@ -347,13 +367,12 @@
     }
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const [module, files] = await Promise.all([
-      createLockout({ onGameEvent, printErr: (t) => { console.warn(t); } }),
+      createLockout({ onGameEvent, printErr: (t) => { console.warn(t); } })
+        .then((m) => { page.marks.compiled = performance.now(); return m; }),
       fetchFiles(),
     ]);
-    for (const [f, text] of files) {
-      writeFile(module.FS, "/" + f, text);
-      if (f.endsWith(".svg")) svgTexts.set("/" + f, text);
-    }
+    page.marks.loaded = performance.now();
+    writeFiles(module.FS, files);
     const c = (name, ret, args) => module.cwrap(name, ret, args);
     const startGame = c("lockout_start", "number", ["number"]);
     api = {
@@ -362,8 +381,8 @@
       advance: c("lockout_advance", null, ["number"]),
       untilNext: c("lockout_until_next", "number", []),
       state: c("lockout_state", "string", []),
-      muted: c("lockout_muted", "number", []),
-      setMuted: c("lockout_set_muted", null, ["number"]),
+      soundOn: c("lockout_sound_on", "number", []),
+      setSound: c("lockout_set_sound", null, ["number"]),
       where: c("lockout_where", "string", ["string"]),
     };
     page.where = (what) => {
@@ -371,9 +390,9 @@
       return w ? JSON.parse(w) : null;
     };
     lastClock = performance.now();
+    page.marks.written = performance.now();
     if (!startGame(browserLanguage())) throw new Error("the game did not start");
-    muted = api.muted() !== 0;
-    showMuted();
+    page.marks.started = performance.now();
     render();
     schedule();
     page.shownAt = performance.now();
