@@ -125,7 +125,8 @@ EMSCRIPTEN_KEEPALIVE void lockout_set_sound(int on) {
 }
 
 // Where a tap reaches something, in stage coordinates, with its frame and
-// turn, for the browser tests: a piece of the scene on show by name, "back",
+// turn, for the browser tests: a piece of the scene on show (or a control of
+// the bar) by name, "back",
 // "bubble", or "item N" (the inventory place holding item N); or, when a
 // window of the shell is on top, a part of that window. Empty when there is
 // none on show.
@@ -154,6 +155,7 @@ EMSCRIPTEN_KEEPALIVE const char* lockout_where(const char* what) {
         }
     } else {
       c = level->current().child(w);
+      if (!c) c = level->ui.child(w);  // a control of the bar
     }
     if (c && c->visible()) out = where(*c);
   });
