@@ -195,3 +195,29 @@ TEST(Level, DelayedCallsDieWithTheLevel) {
 
 }  // namespace
 }  // namespace lockout::testing
+
+namespace lockout::testing {
+namespace {
+
+TEST(Level, HotspotFinderShowsWhatAPressReachesForTwoSeconds) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene& s) {
+    s.onPress("gotoWin", [] {});  // beneath goto1: not outlined
+    s.onPress("goto1", [] {});
+    s.onPress("it9", [] {});
+    s.onPress("it10", [] {});
+    s.hide("it10");  // hidden: not outlined
+  })});
+  EXPECT_FALSE(l.hotspotsShown());
+  l.showHotspots();
+  std::vector<std::string> names;
+  for (Clip* c : l.hotspots()) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"it9", "goto1"}));
+  t.game.clock().advance(1999);
+  EXPECT_TRUE(l.hotspotsShown());
+  t.game.clock().advance(1);
+  EXPECT_FALSE(l.hotspotsShown());
+}
+
+}  // namespace
+}  // namespace lockout::testing
