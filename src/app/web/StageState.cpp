@@ -85,23 +85,20 @@ std::shared_ptr<const ArtDocument> itemSheet(Game& game, const Level& level) {
   }
 }
 
-std::string hotspots(Scene& scene) {
+// The hotspot finder: a dashed outline round every piece a press reaches.
+std::string hotspots(Level& level) {
   std::string out;
-  for (const auto& c : scene.children()) {
-    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler()) continue;
-    Rect r = c->hitArea();
-    if (r.empty()) continue;
-    out += rect(r,
+  for (Clip* c : level.hotspots())
+    out += rect(c->hitArea(),
                 "fill=\"#f2c14e\" fill-opacity=\"0.18\" stroke=\"#f2c14e\" stroke-width=\"4\" "
                 "stroke-dasharray=\"12 8\"");
-  }
   return out;
 }
 
 void addLevel(json& pieces, json& sheets, Game& game, Level& level) {
   Scene& scene = level.current();
   if (scene.art) pieces.push_back(documentState(scene));
-  if (level.hotspotsShown()) pieces.push_back(markup(hotspots(scene)));
+  if (level.hotspotsShown()) pieces.push_back(markup(hotspots(level)));
   if (level.ui.art) pieces.push_back(documentState(level.ui));
   auto sheet = itemSheet(game, level);
   if (!sheet) return;
