@@ -221,3 +221,28 @@ TEST(Level, HotspotFinderShowsWhatAPressReachesForTwoSeconds) {
 
 }  // namespace
 }  // namespace lockout::testing
+
+namespace lockout::testing {
+namespace {
+
+TEST(Level, MoreItemsThanPlacesTurnThePage) {
+  TestGame t(LOCKOUT_ASSET_DIR);  // the game's own overlay, whose last place can turn the page
+  Level& l = t.game.openLevel(1);
+  for (int item = 1; item <= 10; ++item) l.addItem(item);
+  auto place = [&](int k) -> Clip& { return *l.ui.child("slot" + std::to_string(k)); };
+  EXPECT_EQ(place(1).num, 1);
+  EXPECT_EQ(place(8).frame(), 3);
+  t.game.clock().advance(1);
+  l.finishBubble();
+  t.game.press(place(8).hitArea().centre());
+  EXPECT_EQ(place(1).num, 8);
+  EXPECT_EQ(place(3).num, 10);
+  EXPECT_EQ(place(4).num, 0);
+  t.game.press(place(2).hitArea().centre());
+  EXPECT_EQ(l.selectedItem().item, 9) << "every item can be reached";
+  t.game.press(place(8).hitArea().centre());
+  EXPECT_EQ(place(1).num, 1) << "the page wraps round";
+}
+
+}  // namespace
+}  // namespace lockout::testing
