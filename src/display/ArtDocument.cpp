@@ -505,4 +505,8 @@ void ArtDocument::writeDefs(std::string& out) const {
     if (n->type() == rapidxml::node_element && isHiddenContainer(nameOf(n))) writeNode(out, n);
 }
 
+void ArtDocument::writeText(std::string& out, int element, const std::string& text) const {
+  writeWrapped(out, impl_->nodes.at(static_cast<size_t>(element)), text);
+}
+
 }  // namespace lockout

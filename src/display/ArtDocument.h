@@ -61,6 +61,9 @@ class ArtDocument {
   // The document's definitions (gradients, patterns, styles ...), which a
   // picture of one part of it needs as well.
   void writeDefs(std::string& out) const;
+  // The inside of text element `element` showing `text`, broken into lines
+  // as its data-wrap asks: what writeContent puts between its tags.
+  void writeText(std::string& out, int element, const std::string& text) const;
 
  private:
   struct Impl;
