@@ -472,4 +472,41 @@ void ArtDocument::writeElement(std::string& out, int element) const {
   out += '>';
 }
 
+void ArtDocument::writeElement(std::string& out, int element, int frame,
+                               const std::string* text) const {
+  const Node* n = impl_->nodes.at(static_cast<size_t>(element));
+  writeStartTag(out, n, true);
+  out += '>';
+  if (text && elements_[static_cast<size_t>(element)].tag == "text") {
+    writeWrapped(out, n, *text);
+  } else {
+    for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
+      auto f = c->type() == rapidxml::node_element ? attr(c, "data-frame") : std::nullopt;
+      if (!f) writeNode(out, c);
+      else if (svg::parseLength(*f).value_or(0) == frame) writeNode(out, c, true);
+    }
+  }
+  out += "</";
+  out.append(n->name(), n->name_size());
+  out += '>';
+}
+
+void ArtDocument::writeUnnamedBefore(std::string& out, int element) const {
+  const Impl& im = *impl_;
+  const size_t k = static_cast<size_t>(element);
+  const Node* from = k == 0 ? im.root->first_node() : im.nodes.at(k - 1)->next_sibling();
+  const Node* to = k < im.nodes.size() ? im.nodes[k] : nullptr;
+  for (const Node* n = from; n && n != to; n = n->next_sibling())
+    if (n->type() == rapidxml::node_element && !isHiddenContainer(nameOf(n))) writeNode(out, n);
+}
+
+void ArtDocument::writeDefs(std::string& out) const {
+  for (const Node* n = impl_->root->first_node(); n; n = n->next_sibling())
+    if (n->type() == rapidxml::node_element && isHiddenContainer(nameOf(n))) writeNode(out, n);
+}
+
+void ArtDocument::writeText(std::string& out, int element, const std::string& text) const {
+  writeWrapped(out, impl_->nodes.at(static_cast<size_t>(element)), text);
+}
+
 }  // namespace lockout

@@ -52,6 +52,18 @@ class ArtDocument {
   void writeContent(std::string& out, const StateOf& stateOf) const;
   // One named element alone (its first frame), for item pictures.
   void writeElement(std::string& out, int element) const;
+  // One named element alone in frame `frame`, a text element saying `text`
+  // when given, unturned: the desktop draws each piece apart and turns it.
+  void writeElement(std::string& out, int element, int frame, const std::string* text) const;
+  // The unnamed drawing that lies just beneath named element `element`, after
+  // the one before it (elements().size(): above the last), without definitions.
+  void writeUnnamedBefore(std::string& out, int element) const;
+  // The document's definitions (gradients, patterns, styles ...), which a
+  // picture of one part of it needs as well.
+  void writeDefs(std::string& out) const;
+  // The inside of text element `element` showing `text`, broken into lines
+  // as its data-wrap asks: what writeContent puts between its tags.
+  void writeText(std::string& out, int element, const std::string& text) const;
 
  private:
   struct Impl;

@@ -31,11 +31,11 @@ void swingDial(Clip& dial, int top) {
     dial.plusNum = -1;
 }
 
-void DialGroup::setup(Scene& scene, DialSpec spec) {
-  if (spec.dials.size() != spec.solution.size())
+void DialGroup::setup(Scene& scene, DialSpec def) {
+  if (def.dials.size() != def.solution.size())
     throw std::logic_error(scene.name() + ": a dial group needs one rule per dial");
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   detached_ = false;
   scene.addMechanic(*this);
   for (size_t i = 0; i < spec_.dials.size(); ++i) {

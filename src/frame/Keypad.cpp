@@ -7,11 +7,11 @@
 
 namespace lockout {
 
-void Keypad::setup(Scene& scene, KeypadSpec spec) {
-  if (!spec.nums.empty() && spec.nums.size() != spec.keys.size())
+void Keypad::setup(Scene& scene, KeypadSpec def) {
+  if (!def.nums.empty() && def.nums.size() != def.keys.size())
     throw std::logic_error(scene.name() + ": a keypad needs one number per key");
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   detached_ = false;
   scene.addMechanic(*this);
   passWords.clear();

@@ -35,7 +35,7 @@ class Keypad : public Mechanic {
   Keypad() = default;
   Keypad(const Keypad&) = delete;
   Keypad& operator=(const Keypad&) = delete;
-  void setup(Scene& scene, KeypadSpec spec);
+  void setup(Scene& scene, KeypadSpec def);
   void press(Clip& key);
   void detach();
   // Every key back to its unpressed look.

@@ -28,11 +28,11 @@ void turnTile(Clip& tile) {
   tile.setRotation(tile.rotation() + 90);
 }
 
-void TileBoard::setup(Scene& scene, TileSpec spec) {
-  if (spec.tiles.size() != spec.solution.size())
+void TileBoard::setup(Scene& scene, TileSpec def) {
+  if (def.tiles.size() != def.solution.size())
     throw std::logic_error(scene.name() + ": a tile board needs one rule per tile");
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   detached_ = false;
   scene.addMechanic(*this);
   for (const auto& name : spec_.tiles)

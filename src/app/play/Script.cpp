@@ -91,16 +91,21 @@ void ScriptRunner::run(const std::string& raw) {
       int n = number(w[1], "level number");
       if (n < 1 || n > 15) throw ScriptError("level " + w[1] + " is out of range (1 to 15)");
       if (!findLevel(n)) throw ScriptError("level " + w[1] + " is not built yet");
-      game_.openLevel(n);
+      if (openLevel) openLevel(n);
+      else game_.openLevel(n);
     } else if (cmd == "press") {
       if (w.size() == 2) {
         level();
         pressNamed(w[1]);
       } else if (w.size() == 5 && w[2] == "until" && (w[3] == "frame" || w[3] == "rotation")) {
         Level& l = level();
+        // The piece is looked up again before each press, in the scene where
+        // the command began: a press that solves a puzzle may show another
+        // scene, and the piece it reached its frame in is the one that counts.
+        Scene& scene = l.current();
         auto reached = [&]() {
-          Clip* piece = l.current().child(w[1]);
-          if (!piece) throw ScriptError("no child \"" + w[1] + "\" in " + l.current().name());
+          Clip* piece = scene.child(w[1]);
+          if (!piece) throw ScriptError("no child \"" + w[1] + "\" in " + scene.name());
           if (w[3] == "frame")
             return piece->frame() == (w[4] == "last" ? piece->frameCount() : number(w[4], "frame"));
           int r = number(w[4], "rotation");
@@ -110,6 +115,9 @@ void ScriptRunner::run(const std::string& raw) {
         };
         int presses = 0;
         while (!reached()) {
+          if (&l.current() != &scene)
+            throw ScriptError(w[1] + " had not reached " + w[3] + " " + w[4] + " when the scene changed to " +
+                              l.current().name());
           if (presses++ == kUntilLimit)
             throw ScriptError(w[1] + " did not reach " + w[3] + " " + w[4] + " in " +
                               std::to_string(kUntilLimit) + " presses");

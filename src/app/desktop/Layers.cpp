@@ -1,0 +1,140 @@
+#include "app/desktop/Layers.h"
+
+#include "display/ArtDocument.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "frame/Scene.h"
+
+namespace lockout::desktop {
+
+namespace {
+
+void addClip(std::vector<Layer>& out, const Clip& clip);
+
+Layer picture(Layer::Kind kind, const ArtDocument& doc, int element, int frame = 1,
+              std::string text = {}) {
+  Layer l;
+  l.kind = kind;
+  l.art = &doc;
+  l.key.art = &doc;
+  l.key.element = element;
+  l.key.frame = frame;
+  l.key.text = std::move(text);
+  return l;
+}
+
+// A clip's art, piece by piece; then any child that brings art of its own.
+void addArt(std::vector<Layer>& out, const Clip& clip) {
+  const ArtDocument& doc = *clip.art;
+  const auto& elements = doc.elements();
+  std::vector<const Clip*> byElement(elements.size(), nullptr);
+  for (const auto& c : clip.children())
+    if (c->art == clip.art && c->artElement >= 0)
+      byElement[static_cast<size_t>(c->artElement)] = c.get();
+  auto run = [&](int k) { out.push_back(picture(Layer::Kind::Art, doc, runBefore(k))); };
+  for (size_t k = 0; k < elements.size(); ++k) {
+    run(static_cast<int>(k));
+    const Clip* c = byElement[k];
+    // A piece taken out of its scene is not drawn at all.
+    if (!c || !c->visible()) continue;
+    Layer l = picture(Layer::Kind::Art, doc, static_cast<int>(k), c->frame(),
+                      c->text() && elements[k].tag == "text" ? *c->text() : std::string());
+    if (c->rotation() != 0) {
+      l.rotation = c->rotation();
+      l.pivot = c->pivot()
+                    ? *c->pivot()
+                    : elements[k].frameBounds.at(static_cast<size_t>(c->frame() - 1)).centre();
+    }
+    out.push_back(l);
+  }
+  run(static_cast<int>(elements.size()));
+}
+
+void addClip(std::vector<Layer>& out, const Clip& clip) {
+  if (!clip.visible()) return;
+  if (clip.art) addArt(out, clip);
+  for (const auto& c : clip.children())
+    if (c->art != clip.art || c->artElement < 0) addClip(out, *c);
+}
+
+std::shared_ptr<const ArtDocument> itemSheet(Game& game, const Level& level) {
+  try {
+    return game.art("items/level" + std::to_string(level.number()) + ".svg");
+  } catch (const std::exception&) {
+    return nullptr;  // a level without its item sheet yet: the slots stay empty
+  }
+}
+
+void addItem(std::vector<Layer>& out, const ArtDocument& sheet, int item, Rect place,
+             double margin) {
+  int el = sheet.indexOf("item" + std::to_string(item));
+  if (el < 0) return;
+  // The place is part of the key: the same item in another slot is another picture.
+  out.push_back(picture(Layer::Kind::Item, sheet, el, 1,
+                        std::to_string(place.x0) + " " + std::to_string(place.y0) + " " +
+                            std::to_string(place.x1) + " " + std::to_string(place.y1) + " " +
+                            std::to_string(margin)));
+  out.back().place = place;
+  out.back().margin = margin;
+}
+
+Layer svg(std::string content) {
+  Layer l;
+  l.kind = Layer::Kind::Svg;
+  l.key.text = std::move(content);
+  return l;
+}
+
+std::string rect(Rect r, const std::string& style) {
+  return "<rect x=\"" + std::to_string(r.x0) + "\" y=\"" + std::to_string(r.y0) + "\" width=\"" +
+         std::to_string(r.width()) + "\" height=\"" + std::to_string(r.height()) + "\" " + style +
+         "/>";
+}
+
+// As the stills draw them: the scene, the hotspot finder's outlines, the
+// overlay, the held items, and the large item above all of it.
+void addLevel(std::vector<Layer>& out, Game& game, Level& level) {
+  addClip(out, level.current());
+  if (level.hotspotsShown()) {
+    std::string outlines;
+    for (Clip* c : level.hotspots())
+      outlines +=
+          rect(c->hitArea(),
+               "fill=\"#f2c14e\" fill-opacity=\"0.18\" stroke=\"#f2c14e\" stroke-width=\"4\" "
+               "stroke-dasharray=\"12 8\"");
+    if (!outlines.empty()) out.push_back(svg(std::move(outlines)));
+  }
+  addClip(out, level.ui);
+  auto sheet = itemSheet(game, level);
+  if (!sheet) return;
+  for (const auto& c : level.ui.children())
+    if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible())
+      addItem(out, *sheet, c->num, c->frameBounds(1), 6);
+  if (level.ui.bigItemOnShow()) {
+    const Rect panel{236, 120, 636, 520};
+    out.push_back(
+        svg(rect(Rect::of(0, 0, 872, 640), "fill=\"#000\" fill-opacity=\"0.55\"") +
+            rect(panel, "rx=\"28\" fill=\"#fffdf5\" stroke=\"#3a3a3a\" stroke-width=\"4\"")));
+    addItem(out, *sheet, level.ui.bigItem()->num, panel, 40);
+  }
+}
+
+}  // namespace
+
+std::vector<Layer> stageLayers(Game& game) {
+  std::vector<Layer> out;
+  for (const auto& window : game.stage().children()) {
+    if (!window->visible()) continue;
+    if (auto* level = dynamic_cast<Level*>(window.get())) {
+      addLevel(out, game, *level);
+    } else {
+      Layer dim;
+      dim.kind = Layer::Kind::Dim;
+      out.push_back(dim);
+      addClip(out, *window);
+    }
+  }
+  return out;
+}
+
+}  // namespace lockout::desktop

@@ -1,0 +1,17 @@
+// The game's own small synthesizer: every sound cue is a short recipe of
+// tones and noise shapes, made into samples once at start-up. No sample files.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace lockout::desktop {
+
+// Every cue the game plays: the scenes' and the shell's "click_ui".
+const std::vector<std::string_view>& cueNames();
+
+// The cue as mono samples in -1..1 at `rate` samples a second; empty for a
+// cue the synthesizer does not know.
+std::vector<float> synthesize(std::string_view cue, int rate);
+
+}  // namespace lockout::desktop
