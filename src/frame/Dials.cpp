@@ -9,26 +9,19 @@ namespace lockout {
 
 bool FrameRule::holds(const Clip& dial) const {
   switch (kind) {
-    case Kind::Exact:
-      return dial.frame() == frame;
-    case Kind::Last:
-      return dial.frame() == dial.frameCount();
-    case Kind::AnyBut:
-      return dial.frame() != frame;
+    case Kind::Exact: return dial.frame() == frame;
+    case Kind::Last: return dial.frame() == dial.frameCount();
+    case Kind::AnyBut: return dial.frame() != frame;
   }
   return false;
 }
 
-void stepDial(Clip& dial) {
-  dial.gotoFrame(dial.frame() >= dial.frameCount() ? 1 : dial.frame() + 1);
-}
+void stepDial(Clip& dial) { dial.gotoFrame(dial.frame() >= dial.frameCount() ? 1 : dial.frame() + 1); }
 
 void swingDial(Clip& dial, int top) {
   dial.gotoFrame(dial.frame() + dial.plusNum);
-  if (dial.frame() <= 1)
-    dial.plusNum = 1;
-  else if (dial.frame() >= top)
-    dial.plusNum = -1;
+  if (dial.frame() <= 1) dial.plusNum = 1;
+  else if (dial.frame() >= top) dial.plusNum = -1;
 }
 
 void DialGroup::setup(Scene& scene, DialSpec def) {
@@ -51,10 +44,8 @@ void DialGroup::setup(Scene& scene, DialSpec def) {
 }
 
 void DialGroup::step(Clip& dial) {
-  if (spec_.swingTop > 0)
-    swingDial(dial, spec_.swingTop);
-  else
-    stepDial(dial);
+  if (spec_.swingTop > 0) swingDial(dial, spec_.swingTop);
+  else stepDial(dial);
 }
 
 void DialGroup::press(Clip& dial) {

@@ -27,12 +27,8 @@ void Keypad::setup(Scene& scene, KeypadSpec def) {
 void Keypad::press(Clip& key) {
   passWords.push_back(key.num);
   switch (spec_.look) {
-    case KeyLook::Hide:
-      key.setVisible(false);
-      break;
-    case KeyLook::Indicator:
-      scene_->show("it" + std::to_string(key.num));
-      break;
+    case KeyLook::Hide: key.setVisible(false); break;
+    case KeyLook::Indicator: scene_->show("it" + std::to_string(key.num)); break;
     case KeyLook::BrightDark:
       scene_->hide("bright" + std::to_string(key.num));
       scene_->show("dark" + std::to_string(key.num));
@@ -52,12 +48,8 @@ void Keypad::restore() {
   for (const auto& name : spec_.keys) {
     Clip& key = scene_->piece(name);
     switch (spec_.look) {
-      case KeyLook::Hide:
-        key.setVisible(true);
-        break;
-      case KeyLook::Indicator:
-        scene_->hide("it" + std::to_string(key.num));
-        break;
+      case KeyLook::Hide: key.setVisible(true); break;
+      case KeyLook::Indicator: scene_->hide("it" + std::to_string(key.num)); break;
       case KeyLook::BrightDark:
         scene_->show("bright" + std::to_string(key.num));
         scene_->hide("dark" + std::to_string(key.num));

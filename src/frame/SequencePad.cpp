@@ -32,10 +32,8 @@ void SequencePad::press(Clip& button) {
   passWords.push_back(button.name());
   size_t at = passWords.size() - 1;
   if (at < answers.size() && answers[at] == button.name()) {
-    if (spec_.mark == ButtonMark::Frame2)
-      button.gotoFrame(2);
-    else
-      button.setVisible(false);
+    if (spec_.mark == ButtonMark::Frame2) button.gotoFrame(2);
+    else button.setVisible(false);
     button.setTakesPresses(false);
     if (spec_.onEntry) spec_.onEntry(true);
   } else {
@@ -69,10 +67,8 @@ void SequencePad::press(Clip& button) {
 void SequencePad::restoreEntered() {
   for (const auto& name : passWords) {
     Clip& b = scene_->piece(name);
-    if (spec_.mark == ButtonMark::Frame2)
-      b.gotoFrame(1);
-    else
-      b.setVisible(true);
+    if (spec_.mark == ButtonMark::Frame2) b.gotoFrame(1);
+    else b.setVisible(true);
     b.setTakesPresses(true);
   }
   passWords.clear();

@@ -24,9 +24,7 @@ bool TileRule::holds(const Clip& tile) const {
   });
 }
 
-void turnTile(Clip& tile) {
-  tile.setRotation(tile.rotation() + 90);
-}
+void turnTile(Clip& tile) { tile.setRotation(tile.rotation() + 90); }
 
 void TileBoard::setup(Scene& scene, TileSpec def) {
   if (def.tiles.size() != def.solution.size())
