@@ -3,7 +3,7 @@
 #   make test   set up, build with the sanitizers and run every test
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build build-test bench clean
+.PHONY: play test deps build build-test build-fuzz fuzz bench clean
 
 deps:
 	./scripts/install-deps
@@ -23,9 +23,20 @@ build-test: deps
 
 test: build-test
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) fuzz; \
+	else echo "clang++ is not installed: the fuzzers are left out"; fi
+
+# The fuzzers need clang; each runs a few seconds (FUZZ_SECONDS) on its corpus.
+build-fuzz:
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCKOUT_FUZZ=ON \
+	  -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-art fuzz-store fuzz-script
+
+fuzz: build-fuzz
+	cd build-fuzz && ctest --output-on-failure -j $(JOBS) -R '^fuzz-'
 
 bench: build
 	for b in build/bench/bench-*; do $$b; done
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz
