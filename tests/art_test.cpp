@@ -13,6 +13,12 @@ std::string svg(const std::string& body) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 960 640\">\n" + body + "\n</svg>";
 }
 
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 Rect boundsOf(const std::string& element) {
   auto doc = ArtDocument::parse(svg(element), "t.svg");
   EXPECT_EQ(doc->elements().size(), 1u);
@@ -111,6 +117,11 @@ TEST(ArtLoader, FaultsNameTheFileAndLine) {
       {"bad transform", svg("<rect id=\"a\" transform=\"spin(3)\"/>"), "t.svg:2: bad transform"},
       {"bad length", svg("<rect id=\"a\" width=\"wide\"/>"), "t.svg:2: <rect> has a bad width"},
       {"bad hit rectangle", svg("<rect id=\"a\" data-hit=\"1 2 3\"/>"), "t.svg:2: a: data-hit must be"},
+      {"frame number beyond any count", svg("<g id=\"d\">\n<g data-frame=\"1e300\"/></g>"),
+       "t.svg:3: bad data-frame \"1e300\" in d"},
+      {"nesting that would overflow the stack",
+       svg("<g id=\"a\">\n" + repeat("<g>", 300) + repeat("</g>", 300) + "</g>"),
+       "t.svg:3: elements nested more than 256 deep"},
   };
   for (const auto& c : cases) {
     try {
@@ -120,6 +131,16 @@ TEST(ArtLoader, FaultsNameTheFileAndLine) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
     }
   }
+}
+
+TEST(ArtLoader, DeepButReasonableNestingLoads) {
+  // Comments, CDATA and quoted '>' do not count as elements.
+  auto doc = ArtDocument::parse(
+      svg("<!-- <g><g><g> -->\n<g id=\"a\" data-note=\"a > b\">" + repeat("<g>", 200) +
+          "<rect width=\"4\" height=\"2\"/><![CDATA[<g>]]>" + repeat("</g>", 200) + "</g>"),
+      "t.svg");
+  ASSERT_NE(doc->find("a"), nullptr);
+  EXPECT_EQ(doc->find("a")->frameBounds[0].width(), 4);
 }
 
 TEST(ArtLoader, MissingFileIsAnErrorNamingIt) {

@@ -1,6 +1,7 @@
 #include "display/ArtDocument.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -68,6 +69,42 @@ std::string decodeEntities(std::string_view raw) {
     i = semi;
   }
   return out;
+}
+
+// No drawing nests this deep; a file that does would overflow the stack of
+// the parser, which descends one call per element.
+constexpr int kMostNesting = 256;
+// Nor does any piece have this many frames.
+constexpr int kMostFrames = 10000;
+
+// Where the first element deeper than kMostNesting opens, or npos. Comments,
+// CDATA, declarations and quoted attribute values are skipped; what is
+// malformed otherwise is left for the parser to report.
+size_t tooDeep(std::string_view t) {
+  int depth = 0;
+  auto skipTo = [&](size_t from, std::string_view end) {
+    size_t at = t.find(end, from);
+    return at == std::string_view::npos ? t.size() : at + end.size() - 1;
+  };
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] != '<') continue;
+    std::string_view rest = t.substr(i);
+    if (rest.starts_with("<!--")) i = skipTo(i + 4, "-->");
+    else if (rest.starts_with("<![CDATA[")) i = skipTo(i + 9, "]]>");
+    else if (rest.starts_with("<?")) i = skipTo(i + 2, "?>");
+    else if (rest.starts_with("<!")) i = skipTo(i + 2, ">");
+    else if (rest.starts_with("</")) {
+      depth = std::max(0, depth - 1);
+      i = skipTo(i + 2, ">");
+    } else {
+      size_t j = i + 1;
+      for (char quote = 0; j < t.size() && (quote || t[j] != '>'); ++j)
+        if (quote ? t[j] == quote : (t[j] == '"' || t[j] == '\'')) quote = quote ? 0 : t[j];
+      if (j < t.size() && t[j - 1] != '/' && ++depth > kMostNesting) return i;
+      i = j;
+    }
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace
@@ -198,6 +235,9 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
   for (size_t i = 0; i < text.size(); ++i)
     if (text[i] == '\n') im.lineStarts.push_back(i + 1);
   // upper_bound over starts gives the 1-based line number directly.
+  if (size_t deep = tooDeep(text); deep != std::string_view::npos)
+    throw ArtError::at(fileName, im.lineOf(im.buffer.data() + deep),
+                       "elements nested more than " + std::to_string(kMostNesting) + " deep");
   try {
     im.doc.parse<kParseFlags>(im.buffer.data());
   } catch (const rapidxml::parse_error& e) {
@@ -226,7 +266,7 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
       if (c->type() != rapidxml::node_element) continue;
       if (auto f = attr(c, "data-frame")) {
         auto k = svg::parseLength(*f);
-        if (!k || *k < 1 || *k != static_cast<int>(*k))
+        if (!k || *k < 1 || *k > kMostFrames || *k != std::floor(*k))
           im.fail(c, "bad data-frame \"" + std::string(*f) + "\" in " + el.id);
         frames.emplace_back(static_cast<int>(*k), c);
       } else {

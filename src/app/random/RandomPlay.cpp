@@ -46,8 +46,17 @@ LevelFacts levelFacts(Game& game, int level) {
 
 RandomPlayer::RandomPlayer(Game& game, int level, std::uint64_t seed)
     : game_(game), facts_(levelFacts(game, level)) {
+  begin(seed);
+}
+
+RandomPlayer::RandomPlayer(Game& game, LevelDef def, LevelFacts facts, std::uint64_t seed)
+    : game_(game), facts_(std::move(facts)), def_(std::move(def)) {
+  begin(seed);
+}
+
+void RandomPlayer::begin(std::uint64_t seed) {
   // One stream per level, so that a level can be replayed alone.
-  state_ = seed ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(level + 1));
+  state_ = seed ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(facts_.number + 1));
   listener_ = game_.listen([this](const Event& e) {
     ++emitted_;
     if (wonBefore_ && !eventFault_)
@@ -57,7 +66,12 @@ RandomPlayer::RandomPlayer(Game& game, int level, std::uint64_t seed)
       eventFault_ = "answer step " + std::to_string(e.number) + " lies outside 0.." +
                     std::to_string(facts_.steps - 1);
   });
-  restart();
+  try {
+    restart();
+  } catch (...) {
+    game_.unlisten(listener_);  // no destructor runs for a player never made
+    throw;
+  }
 }
 
 RandomPlayer::~RandomPlayer() {
@@ -75,7 +89,10 @@ void RandomPlayer::restart() {
   inRun_ = 0;
   ++runs_;
   try {
-    game_.openLevel(facts_.number);
+    if (def_)
+      game_.openLevel(*def_);
+    else
+      game_.openLevel(facts_.number);
   } catch (const std::exception& e) {
     fail(std::string("the room does not open: ") + e.what());
   }
@@ -97,6 +114,19 @@ void RandomPlayer::fail(const std::string& why) {
   if (!lastAction_.empty()) s << ", after " << lastAction_;
   s << ": " << why;
   throw Fault(s.str());
+}
+
+void RandomPlayer::play(long events, int runLength) {
+  constexpr int kAfterWin = 40;
+  long wonAt = -1;
+  while (events_ < events) {
+    if (won() && wonAt < 0) wonAt = inRun_;
+    if (wonAt >= 0 ? inRun_ - wonAt >= kAfterWin : inRun_ >= runLength) {
+      wonAt = -1;
+      restart();
+    }
+    step();
+  }
 }
 
 void RandomPlayer::step() {
@@ -141,11 +171,17 @@ void RandomPlayer::act(int kind) {
   };
   const auto& inv = level.inventory();
   switch (kind) {
-    case 0: {  // the centre of a piece of the scene on show
+    case 0: {  // the centre of a piece of the scene on show, mostly one that reacts
       const auto& pieces = level.current().children();
       if (pieces.empty()) return pressAt({480, 320}, "");
-      const Clip& c = *pieces[static_cast<size_t>(below(static_cast<int>(pieces.size())))];
-      return pressAt(centreOf(c), " (" + c.name() + " of " + level.current().name() + ")");
+      const Clip* c = pieces[static_cast<size_t>(below(static_cast<int>(pieces.size())))].get();
+      if (below(4) != 0) {
+        live_.clear();
+        for (const auto& p : pieces)
+          if (p->visible() && p->hasPressHandler()) live_.push_back(p.get());
+        if (!live_.empty()) c = live_[static_cast<size_t>(below(static_cast<int>(live_.size())))];
+      }
+      return pressAt(centreOf(*c), " (" + c->name() + " of " + level.current().name() + ")");
     }
     case 1:  // anywhere on the stage, and a little beyond it
       return pressAt({static_cast<double>(below(1000) - 20), static_cast<double>(below(680) - 20)},
@@ -245,15 +281,7 @@ RandomPlayResult playAtRandom(Game& game, const RandomPlayOptions& options) {
     std::optional<RandomPlayer> player;
     try {
       player.emplace(game, n, options.seed);
-      // A won room still takes some presses, to show it takes none of them.
-      long afterWin = 0;
-      while (player->events() < options.events) {
-        if (player->won() ? ++afterWin > 40 : player->inRun() >= options.runLength) {
-          afterWin = 0;
-          player->restart();
-        }
-        player->step();
-      }
+      player->play(options.events, options.runLength);
     } catch (const std::exception& e) {
       result.failure = std::string(e.what()) + "\n  replay: lockout-random --seed " +
                        std::to_string(options.seed) + " --level " + std::to_string(n) +

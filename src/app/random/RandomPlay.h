@@ -10,9 +10,13 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "frame/LevelDef.h"
 
 namespace lockout {
 
+class Clip;
 class Game;
 
 // The most copies of each item that a level can give; an item a level does
@@ -51,10 +55,16 @@ RandomPlayResult playAtRandom(Game& game, const RandomPlayOptions& options);
 class RandomPlayer {
  public:
   RandomPlayer(Game& game, int level, std::uint64_t seed);
+  // A level of the caller's own, checked against the facts given.
+  RandomPlayer(Game& game, LevelDef def, LevelFacts facts, std::uint64_t seed);
   ~RandomPlayer();
   RandomPlayer(const RandomPlayer&) = delete;
   RandomPlayer& operator=(const RandomPlayer&) = delete;
 
+  // Plays on until `events` in all, opening the room afresh after
+  // `runLength` events, or some events after a win (to show that a won room
+  // takes no more); throws Fault at the first check that fails.
+  void play(long events, int runLength);
   // One random event and the checks after it; throws Fault when one fails.
   void step();
   // Opens the level afresh (a new run).
@@ -77,8 +87,10 @@ class RandomPlayer {
   void check();
   [[noreturn]] void fail(const std::string& why);
 
+  void begin(std::uint64_t seed);
   Game& game_;
   LevelFacts facts_;
+  std::optional<LevelDef> def_;
   std::uint64_t state_;
   int listener_ = 0;
   long events_ = 0, runs_ = 0, wins_ = 0, inRun_ = 0;
@@ -88,6 +100,7 @@ class RandomPlayer {
   bool sawWin_ = false;
   std::string lastAction_;
   std::optional<std::string> eventFault_;
+  std::vector<const Clip*> live_;  // kept to spare an allocation per press
 };
 
 }  // namespace lockout
