@@ -122,8 +122,11 @@ struct ArtDocument::Impl {
     return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), off) -
                             lineStarts.begin());
   }
+  // The piece being read, named in every fault found inside it.
+  std::string piece;
   [[noreturn]] void fail(const Node* n, const std::string& what) const {
-    throw ArtError::at(file, n ? lineOf(n->name()) : 0, what);
+    bool named = piece.empty() || what.rfind(piece + ":", 0) == 0;
+    throw ArtError::at(file, n ? lineOf(n->name()) : 0, named ? what : piece + ": " + what);
   }
 
   double number(const Node* n, std::string_view name, double fallback = 0) const {
@@ -257,7 +260,9 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
     el.id = std::string(*id);
     el.tag = std::string(nameOf(n));
     el.line = im.lineOf(n->name());
+    im.piece.clear();
     if (!seen.insert(el.id).second) im.fail(n, "the id \"" + el.id + "\" is used twice");
+    im.piece = el.id;
 
     Matrix m = im.transformOf(n, Matrix{});
     Rect common;
@@ -267,7 +272,7 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
       if (auto f = attr(c, "data-frame")) {
         auto k = svg::parseLength(*f);
         if (!k || *k < 1 || *k > kMostFrames || *k != std::floor(*k))
-          im.fail(c, "bad data-frame \"" + std::string(*f) + "\" in " + el.id);
+          im.fail(c, "bad data-frame \"" + std::string(*f) + "\"");
         frames.emplace_back(static_cast<int>(*k), c);
       } else {
         im.addBounds(c, m, common);
