@@ -195,3 +195,54 @@ TEST(Level, DelayedCallsDieWithTheLevel) {
 
 }  // namespace
 }  // namespace lockout::testing
+
+namespace lockout::testing {
+namespace {
+
+TEST(Level, HotspotFinderShowsWhatAPressReachesForTwoSeconds) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene& s) {
+    s.onPress("gotoWin", [] {});  // beneath goto1: not outlined
+    s.onPress("goto1", [] {});
+    s.onPress("it9", [] {});
+    s.onPress("it10", [] {});
+    s.hide("it10");  // hidden: not outlined
+  })});
+  EXPECT_FALSE(l.hotspotsShown());
+  l.showHotspots();
+  std::vector<std::string> names;
+  for (Clip* c : l.hotspots()) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"it9", "goto1"}));
+  t.game.clock().advance(1999);
+  EXPECT_TRUE(l.hotspotsShown());
+  t.game.clock().advance(1);
+  EXPECT_FALSE(l.hotspotsShown());
+}
+
+}  // namespace
+}  // namespace lockout::testing
+
+namespace lockout::testing {
+namespace {
+
+TEST(Level, MoreItemsThanPlacesTurnThePage) {
+  TestGame t(LOCKOUT_ASSET_DIR);  // the game's own overlay, whose last place can turn the page
+  Level& l = t.game.openLevel(1);
+  for (int item = 1; item <= 10; ++item) l.addItem(item);
+  auto place = [&](int k) -> Clip& { return *l.ui.child("slot" + std::to_string(k)); };
+  EXPECT_EQ(place(1).num, 1);
+  EXPECT_EQ(place(8).frame(), 3);
+  t.game.clock().advance(1);
+  l.finishBubble();
+  t.game.press(place(8).hitArea().centre());
+  EXPECT_EQ(place(1).num, 8);
+  EXPECT_EQ(place(3).num, 10);
+  EXPECT_EQ(place(4).num, 0);
+  t.game.press(place(2).hitArea().centre());
+  EXPECT_EQ(l.selectedItem().item, 9) << "every item can be reached";
+  t.game.press(place(8).hitArea().centre());
+  EXPECT_EQ(place(1).num, 1) << "the page wraps round";
+}
+
+}  // namespace
+}  // namespace lockout::testing

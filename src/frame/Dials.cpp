@@ -23,11 +23,11 @@ void swingDial(Clip& dial, int top) {
   else if (dial.frame() >= top) dial.plusNum = -1;
 }
 
-void DialGroup::setup(Scene& scene, DialSpec spec) {
-  if (spec.dials.size() != spec.solution.size())
+void DialGroup::setup(Scene& scene, DialSpec def) {
+  if (def.dials.size() != def.solution.size())
     throw std::logic_error(scene.name() + ": a dial group needs one rule per dial");
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   for (size_t i = 0; i < spec_.dials.size(); ++i) {
     const std::string& name = spec_.dials[i];
     Clip& dial = scene.piece(name);

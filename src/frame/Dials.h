@@ -63,7 +63,7 @@ class DialGroup {
   DialGroup& operator=(const DialGroup&) = delete;
 
   // Sets the dials' num (1, 2, ... where not set yet) and attaches the handlers.
-  void setup(Scene& scene, DialSpec spec);
+  void setup(Scene& scene, DialSpec def);
   // One press on a dial of the group, as its handler does it.
   void press(Clip& dial);
   bool solved() const;

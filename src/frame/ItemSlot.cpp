@@ -4,9 +4,9 @@
 
 namespace lockout {
 
-void ItemSlot::setup(Scene& scene, SlotSpec spec) {
+void ItemSlot::setup(Scene& scene, SlotSpec def) {
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   for (const auto& [item, frame] : spec_.frameOfItem) scene.needFrames(spec_.piece, frame);
   scene.onPress(spec_.piece, std::function<void()>([this] { press(); }));
 }

@@ -27,7 +27,7 @@ class ItemSlot {
   ItemSlot() = default;
   ItemSlot(const ItemSlot&) = delete;
   ItemSlot& operator=(const ItemSlot&) = delete;
-  void setup(Scene& scene, SlotSpec spec);
+  void setup(Scene& scene, SlotSpec def);
   void press();
   // The item the slot holds, or 0 when empty.
   int holds() const;

@@ -6,11 +6,11 @@
 
 namespace lockout {
 
-void Keypad::setup(Scene& scene, KeypadSpec spec) {
-  if (!spec.nums.empty() && spec.nums.size() != spec.keys.size())
+void Keypad::setup(Scene& scene, KeypadSpec def) {
+  if (!def.nums.empty() && def.nums.size() != def.keys.size())
     throw std::logic_error(scene.name() + ": a keypad needs one number per key");
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   passWords.clear();
   for (size_t i = 0; i < spec_.keys.size(); ++i) {
     Clip& key = scene.piece(spec_.keys[i]);

@@ -33,7 +33,7 @@ class Keypad {
   Keypad() = default;
   Keypad(const Keypad&) = delete;
   Keypad& operator=(const Keypad&) = delete;
-  void setup(Scene& scene, KeypadSpec spec);
+  void setup(Scene& scene, KeypadSpec def);
   void press(Clip& key);
   void detach();
   // Every key back to its unpressed look.

@@ -242,6 +242,17 @@ void Level::showHotspots() {
 
 bool Level::hotspotsShown() const { return game_.clock().now() < hotspotsUntil_; }
 
+std::vector<Clip*> Level::hotspots() {
+  std::vector<Clip*> out;
+  Scene& scene = current();
+  for (const auto& c : scene.children()) {
+    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty()) continue;
+    Clip* hit = hitTest(*this, c->hitArea().centre());
+    if (hit && childOf(scene, hit) == c.get()) out.push_back(c.get());
+  }
+  return out;
+}
+
 void Level::pressSlot(int index) {
   if (won_ || index < 0 || index >= static_cast<int>(items_.size())) return;
   if (selectedIndex_ == index) {

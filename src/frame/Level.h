@@ -89,6 +89,9 @@ class Level : private LevelUiHolder, public Clip {
   // Outlines every hotspot of the scene on show for two seconds.
   void showHotspots();
   bool hotspotsShown() const;
+  // The pieces of the scene on show that a press at their centre reaches
+  // and that react to it: what the hotspot finder outlines.
+  std::vector<Clip*> hotspots();
   // Told of everything the player does in the level, before it is done (the
   // shell keeps it all so that an attempt left unfinished can be resumed).
   std::function<void(const Input&)> onInput;

@@ -21,7 +21,7 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art)
   back_->onPress([this](Clip&) { level_.pressBack(); });
   for (int k = 0; k < kSlots; ++k) {
     slots_[static_cast<size_t>(k)]->setTakesPresses(true);
-    slots_[static_cast<size_t>(k)]->onPress([this, k](Clip&) { level_.pressSlot(k); });
+    slots_[static_cast<size_t>(k)]->onPress([this, k](Clip&) { pressPlace(k); });
   }
   auto button = [this](const char* name, std::function<void()> fn) {
     if (Clip* b = child(name)) {
@@ -73,11 +73,33 @@ void LevelUi::flushTipsNum() {
 void LevelUi::refresh() {
   back_->setVisible(level_.currentIndex() != 0);
   const auto& items = level_.inventory();
+  const bool paged = items.size() > slots_.size() && slots_.back()->frameCount() >= 3;
+  const size_t shown = paged ? slots_.size() - 1 : slots_.size();
+  if (!paged || firstShown_ >= items.size()) firstShown_ = 0;
   for (size_t k = 0; k < slots_.size(); ++k) {
     Clip& slot = *slots_[k];
-    slot.num = k < items.size() ? items[k] : 0;
-    slot.gotoFrame(static_cast<int>(k) == level_.selectedPlace() ? 2 : 1);
+    if (paged && k == shown) {
+      slot.num = 0;
+      slot.gotoFrame(3);
+      continue;
+    }
+    size_t index = firstShown_ + k;
+    slot.num = k < shown && index < items.size() ? items[index] : 0;
+    slot.gotoFrame(static_cast<int>(index) == level_.selectedPlace() && slot.num ? 2 : 1);
   }
+}
+
+void LevelUi::pressPlace(int place) {
+  const auto& items = level_.inventory();
+  const bool paged = items.size() > slots_.size() && slots_.back()->frameCount() >= 3;
+  const size_t shown = paged ? slots_.size() - 1 : slots_.size();
+  if (paged && static_cast<size_t>(place) == shown) {
+    firstShown_ += shown;
+    if (firstShown_ >= items.size()) firstShown_ = 0;
+    refresh();
+    return;
+  }
+  level_.pressSlot(static_cast<int>(firstShown_) + place);
 }
 
 void LevelUi::queueBubble(std::vector<std::string> lines, std::function<void()> done) {

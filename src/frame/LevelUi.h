@@ -68,6 +68,10 @@ class LevelUi : public Clip {
   Clip* back_ = nullptr;
   Clip* bigItem_ = nullptr;
   std::vector<Clip*> slots_;
+  // With more items than places, the last place turns the page (frame 3)
+  // and the others show the items from `firstShown_` on.
+  size_t firstShown_ = 0;
+  void pressPlace(int place);
   std::deque<Bubble> pending_;
   std::optional<Bubble> current_;
   size_t line_ = 0;

@@ -6,10 +6,10 @@
 
 namespace lockout {
 
-void SequencePad::setup(Scene& scene, SequenceSpec spec) {
-  if (spec.stages.empty()) throw std::logic_error(scene.name() + ": a sequence pad needs a solution");
+void SequencePad::setup(Scene& scene, SequenceSpec def) {
+  if (def.stages.empty()) throw std::logic_error(scene.name() + ": a sequence pad needs a solution");
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   multiStage_ = spec_.stages.size() > 1;
   allAnswers = spec_.stages;
   answers = allAnswers.front();

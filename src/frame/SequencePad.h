@@ -35,7 +35,7 @@ class SequencePad {
   SequencePad() = default;
   SequencePad(const SequencePad&) = delete;
   SequencePad& operator=(const SequencePad&) = delete;
-  void setup(Scene& scene, SequenceSpec spec);
+  void setup(Scene& scene, SequenceSpec def);
   void press(Clip& button);
   void detach();
   bool finished() const { return finished_; }

@@ -54,11 +54,9 @@ void writeItems(std::string& out, const ArtDocument& sheet, Level& level) {
 }
 
 // The hotspot finder: a dashed outline round every piece that takes a press.
-void writeHotspots(std::string& out, Scene& scene) {
-  for (const auto& c : scene.children()) {
-    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler()) continue;
+void writeHotspots(std::string& out, Level& level) {
+  for (Clip* c : level.hotspots()) {
     Rect r = c->hitArea();
-    if (r.empty()) continue;
     out += "<rect x=\"" + std::to_string(r.x0) + "\" y=\"" + std::to_string(r.y0) + "\" width=\"" +
            std::to_string(r.width()) + "\" height=\"" + std::to_string(r.height()) +
            "\" fill=\"#f2c14e\" fill-opacity=\"0.18\" stroke=\"#f2c14e\" stroke-width=\"4\" "
@@ -77,7 +75,7 @@ std::string stageSvg(Game& game) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {
       writeClipArt(out, level->current());
-      if (level->hotspotsShown()) writeHotspots(out, level->current());
+      if (level->hotspotsShown()) writeHotspots(out, *level);
       // The bubble and the large item lie above the bar's items.
       auto sheet = itemSheet(game, *level);
       std::string overlay;

@@ -26,11 +26,11 @@ bool TileRule::holds(const Clip& tile) const {
 
 void turnTile(Clip& tile) { tile.setRotation(tile.rotation() + 90); }
 
-void TileBoard::setup(Scene& scene, TileSpec spec) {
-  if (spec.tiles.size() != spec.solution.size())
+void TileBoard::setup(Scene& scene, TileSpec def) {
+  if (def.tiles.size() != def.solution.size())
     throw std::logic_error(scene.name() + ": a tile board needs one rule per tile");
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   for (const auto& name : spec_.tiles)
     scene.onPress(name, std::function<void(Clip&)>([this](Clip& t) { press(t); }));
 }

@@ -35,7 +35,7 @@ class TileBoard {
   TileBoard() = default;
   TileBoard(const TileBoard&) = delete;
   TileBoard& operator=(const TileBoard&) = delete;
-  void setup(Scene& scene, TileSpec spec);
+  void setup(Scene& scene, TileSpec def);
   void press(Clip& tile);
   bool solved() const;
   void detach();

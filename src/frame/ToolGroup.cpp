@@ -4,9 +4,9 @@
 
 namespace lockout {
 
-void ToolGroup::setup(Scene& scene, ToolSpec spec) {
+void ToolGroup::setup(Scene& scene, ToolSpec def) {
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   for (const auto& name : spec_.pieces)
     scene.onPress(name, std::function<void(Clip&)>([this](Clip& p) { press(p); }));
 }

@@ -26,7 +26,7 @@ class ToolGroup {
   ToolGroup() = default;
   ToolGroup(const ToolGroup&) = delete;
   ToolGroup& operator=(const ToolGroup&) = delete;
-  void setup(Scene& scene, ToolSpec spec);
+  void setup(Scene& scene, ToolSpec def);
   void press(Clip& piece);
   bool done() const;
 

@@ -17,12 +17,12 @@ struct TwoPressSpec {
   std::function<void()> whileHidden;
 };
 
-inline void twoPress(Scene& scene, TwoPressSpec spec) {
-  scene.onPress(spec.piece, std::function<void()>([&scene, spec] {
-                  if (scene.visible(spec.marker)) {
-                    if (spec.whileShown) spec.whileShown();
-                  } else if (spec.whileHidden) {
-                    spec.whileHidden();
+inline void twoPress(Scene& scene, TwoPressSpec def) {
+  scene.onPress(def.piece, std::function<void()>([&scene, def] {
+                  if (scene.visible(def.marker)) {
+                    if (def.whileShown) def.whileShown();
+                  } else if (def.whileHidden) {
+                    def.whileHidden();
                   }
                 }));
 }

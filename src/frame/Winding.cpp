@@ -4,9 +4,9 @@
 
 namespace lockout {
 
-void Winding::setup(Scene& scene, WindingSpec spec) {
+void Winding::setup(Scene& scene, WindingSpec def) {
   scene_ = &scene;
-  spec_ = std::move(spec);
+  spec_ = std::move(def);
   scene.needFrames(spec_.piece, 2);
   scene.onPress(spec_.piece, std::function<void()>([this] { press(); }));
 }

@@ -22,7 +22,7 @@ class Winding {
   Winding(const Winding&) = delete;
   Winding& operator=(const Winding&) = delete;
   // Attaches the handler (several may be wound in one scene, one object each).
-  void setup(Scene& scene, WindingSpec spec);
+  void setup(Scene& scene, WindingSpec def);
   void press();
 
  private:

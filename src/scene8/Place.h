@@ -18,25 +18,25 @@ struct PlaceSpec {
   std::function<void()> onBulb = nullptr;  // an extra edit just before the bulb's sound
 };
 
-inline void setupPlace(lockout::Scene& s, PlaceSpec spec) {
+inline void setupPlace(lockout::Scene& s, PlaceSpec def) {
   s.hide({"it1", "it2"});
-  auto battery = [&s, spec] {
+  auto battery = [&s, def] {
     if (!s.holding(5)) return;
     s.removeHandler("it2");
     s.show("it1");
     s.consume();
-    s.scene(10).show(spec.displayPiece);
+    s.scene(10).show(def.displayPiece);
     s.lvl->playSound("ok");
-    if (spec.answer) s.lvl->passAnswer(*spec.answer);
+    if (def.answer) s.lvl->passAnswer(*def.answer);
   };
-  s.onPress(spec.firstStage, std::function<void()>([&s, spec, battery] {
+  s.onPress(def.firstStage, std::function<void()>([&s, def, battery] {
               if (!s.holding(1) && !s.holding(2)) return;
-              s.removeHandler(spec.firstStage);
-              s.hide(spec.firstStage);
+              s.removeHandler(def.firstStage);
+              s.hide(def.firstStage);
               s.show("it2");
               s.onPress("it2", std::function<void()>(battery));
               s.consume();
-              if (spec.onBulb) spec.onBulb();
+              if (def.onBulb) def.onBulb();
               s.lvl->playSound("ok");
             }));
 }

@@ -21,7 +21,11 @@ bool holds(Level& level, const nlohmann::json& when) {
   if (scene < 0 || scene >= level.sceneCount() || piece.empty()) return false;
   Clip* c = level.returnScene(scene).child(piece);
   bool shown = c && c->visible();
-  return shown == when.value("shown", true);
+  if (shown != when.value("shown", true)) return false;
+  // "notOn": the condition holds only while the player is elsewhere.
+  if (auto away = when.find("notOn"); away != when.end() && away->is_number_integer())
+    return level.currentIndex() != away->get<int>();
+  return true;
 }
 
 }  // namespace

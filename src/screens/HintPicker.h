@@ -1,7 +1,11 @@
 // Which answer step a tip speaks of: the first one the player has not
 // reached in this attempt, skipping steps that cannot be reported in play or
 // can no longer be (each level's texts say when, in "steps"):
-//   "steps": [{}, {"never": true}, {"lostWhen": {"scene": 3, "piece": "clickZone", "shown": false}}]
+//   "steps": [{}, {"never": true}, {"lostWhen": {"scene": 3, "piece": "clickZone", "shown": false}},
+//             {"lostWhen": {"scene": 4, "piece": "it6", "shown": true, "notOn": 4}}]
+// A step is lost when any of its conditions holds (a list is allowed); a
+// condition holds when the piece shows as said and, with "notOn", the player
+// is not in that scene.
 #pragma once
 
 #include <optional>

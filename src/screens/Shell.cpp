@@ -211,6 +211,7 @@ void Shell::finishLevel() {
   if (first) {
     game_.tipsNum += 1;  // a first escape earns a tip
     game_.mySO.data["tipsNum"] = game_.tipsNum;
+    level.ui.flushTipsNum();
   }
   progress_.attempt = {};
   save();

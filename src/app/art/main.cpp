@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "frame/Level.h"
 #include "frame/LevelRegistry.h"
 #include "frame/StageSvg.h"
+#include "screens/RateBox.h"
+#include "screens/Shell.h"
 #ifdef LOCKOUT_HAVE_RSVG
 #include "app/render/Raster.h"
 #endif
@@ -23,7 +26,7 @@ namespace {
 int usage(const std::string& why) {
   std::cerr << "lockout-art: " << why << "\n"
             << "usage: lockout-art check [LEVEL...]\n"
-            << "       lockout-art render SCENE [--script FILE] [--lang en|zh] [--svg] -o OUT.png\n";
+            << "       lockout-art render SCENE|WINDOW [--script FILE] [--lang en|zh] [--svg] -o OUT.png\n";
   return 2;
 }
 
@@ -54,6 +57,57 @@ int check(int argc, char** argv) {
   return 0;
 }
 
+int writePicture(lockout::Game& game, bool svg, const std::string& out) {
+  std::string picture = lockout::stageSvg(game);
+  if (svg) {
+    std::ofstream(out) << picture;
+    return 0;
+  }
+#ifdef LOCKOUT_HAVE_RSVG
+  lockout::writePng(picture, out);
+  return 0;
+#else
+  std::cerr << "lockout-art: this build has no librsvg; use --svg to write the SVG instead\n";
+  return 1;
+#endif
+}
+
+// A window of the shell, as the player meets it: the script (if any) is
+// played with the shell in charge, so `level N` then a walkthrough ends on
+// the win screen.
+int renderWindow(const std::string& name, const std::string& script, int language, bool svg,
+                 const std::string& out) {
+  using namespace lockout;
+  try {
+    GameOptions options;
+    options.language = language;
+    Game game(std::move(options));
+    Shell shell(game);
+    shell.start();
+    if (language == 2) shell.setLanguage(2);
+    if (!script.empty()) {
+      std::ifstream in(script);
+      if (!in) return usage("cannot open the script " + script);
+      std::ostringstream trace;
+      ScriptRunner runner(game, trace);
+      runner.openLevel = [&shell](int n) { shell.playLevel(n); };
+      runner.runAll(in, script);
+    }
+    Clip* top = game.topWindow();
+    if (name == "levels" && (!top || top->name() != "levels")) shell.openLevels();
+    if (name == "settings") shell.openSettings();
+    if (name == "hints") {
+      if (!game.level()) shell.playLevel(1);
+      shell.openHints();
+    }
+    if (name == "ratebox") game.openWindow(std::make_shared<RateBox>(game));
+    return writePicture(game, svg, out);
+  } catch (const std::exception& e) {
+    std::cerr << "lockout-art: " << e.what() << "\n";
+    return 1;
+  }
+}
+
 int render(int argc, char** argv) {
   using namespace lockout;
   std::string scene, script, out;
@@ -69,10 +123,12 @@ int render(int argc, char** argv) {
     else if (scene.empty()) scene = a;
     else return usage("unexpected " + a);
   }
+  if (out.empty()) return usage("name the picture with -o OUT.png");
+  static const std::set<std::string> windows = {"menu", "levels", "settings", "hints", "win", "ratebox"};
+  if (windows.count(scene)) return renderWindow(scene, script, language, svg, out);
   std::smatch m;
   if (!std::regex_match(scene, m, std::regex("(?:scene)?([0-9]+)_([0-9]+)")))
-    return usage("name a scene as sceneL_N, for example scene1_3");
-  if (out.empty()) return usage("name the picture with -o OUT.png");
+    return usage("name a scene as sceneL_N (for example scene1_3) or a window (menu, levels, settings, hints, win, ratebox)");
   int levelNumber = std::stoi(m[1]), index = std::stoi(m[2]) - 1;
   try {
     GameOptions options;
@@ -92,17 +148,7 @@ int render(int argc, char** argv) {
         return usage("level " + std::to_string(levelNumber) + " has no " + scene);
       level->showScene(index);
     }
-    std::string picture = stageSvg(game);
-    if (svg) {
-      std::ofstream(out) << picture;
-      return 0;
-    }
-#ifdef LOCKOUT_HAVE_RSVG
-    writePng(picture, out);
-#else
-    std::cerr << "lockout-art: this build has no librsvg; use --svg to write the SVG instead\n";
-    return 1;
-#endif
+    return writePicture(game, svg, out);
   } catch (const std::exception& e) {
     std::cerr << "lockout-art: " << e.what() << "\n";
     return 1;

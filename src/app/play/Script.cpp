@@ -92,7 +92,8 @@ void ScriptRunner::run(const std::string& raw) {
       int n = number(w[1], "level number");
       if (n < 1 || n > 15) throw ScriptError("level " + w[1] + " is out of range (1 to 15)");
       if (!findLevel(n)) throw ScriptError("level " + w[1] + " is not built yet");
-      game_.openLevel(n);
+      if (openLevel) openLevel(n);
+      else game_.openLevel(n);
     } else if (cmd == "press") {
       if (w.size() == 2) {
         level();

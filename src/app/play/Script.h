@@ -3,6 +3,7 @@
 // and the trace listener prints what happens, one event a line.
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -29,6 +30,9 @@ class ScriptRunner {
   void run(const std::string& line);
   // Runs every line; throws ScriptError("NAME:LINE: why") at the first failure.
   void runAll(std::istream& in, const std::string& name);
+  // How `level N` opens a level; by default Game::openLevel (a shell
+  // opens it its own way, keeping the attempt).
+  std::function<void(int)> openLevel;
 
  private:
   void pressNamed(const std::string& name);
