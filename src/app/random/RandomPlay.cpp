@@ -135,16 +135,11 @@ void RandomPlayer::step() {
   wonBefore_ = won();
   emitted_ = 0;
   sawWin_ = false;
-  // Presses on pieces are what move a room on, so they come most often.
-  int roll = below(100);
-  int kind = roll < 45   ? 0
-             : roll < 60 ? 1
-             : roll < 68 ? 2
-             : roll < 76 ? 3
-             : roll < 79 ? 4
-             : roll < 86 ? 5
-             : roll < 93 ? 6
-                         : 7;
+  // How often each kind of event comes, out of 100, in the order of act():
+  // presses on pieces are what move a room on, so they come most often.
+  static constexpr int kWeights[] = {45, 15, 8, 8, 3, 7, 7, 7};
+  int roll = below(100), kind = 0;
+  while (roll >= kWeights[kind]) roll -= kWeights[kind++];
   try {
     act(kind);
   } catch (const Fault&) {
