@@ -1,9 +1,12 @@
-# The two commands of the README:
+# The commands of the README:
 #   make play   set up, build and start the game
 #   make test   set up, build with the sanitizers and run every test
+#   make web    set up, build the phone build and serve it on localhost
 JOBS ?= $(shell nproc)
+# Debian's Emscripten runs its JavaScript optimizer with the system's modules.
+export NODE_PATH := /usr/share/nodejs
 
-.PHONY: play test deps build build-test build-fuzz fuzz bench clean
+.PHONY: play test deps build build-test build-fuzz fuzz bench clean web build-web test-web
 
 deps:
 	./scripts/install-deps
@@ -38,5 +41,19 @@ fuzz: build-fuzz
 bench: build
 	for b in build/bench/bench-*; do $$b; done
 
+build-web:
+	./scripts/install-deps web
+	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF
+	cmake --build build-web -j $(JOBS)
+
+web: build-web
+	node scripts/serve-web.mjs build-web/web
+
+# The browser test alone, with everything it needs installed and built.
+test-web:
+	./scripts/install-deps browser
+	$(MAKE) build-web
+	./scripts/test-web build-web
+
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-fuzz build-web

@@ -102,6 +102,32 @@ TEST(ArtLoader, WritesEachPieceInTheStateOfItsClip) {
   EXPECT_EQ(out.find("id=\"h\""), std::string::npos) << "hidden pieces are not drawn";
 }
 
+// The browser fills a text piece in place: its inside must be what the
+// whole-document writer puts there, wrapped lines and escapes included.
+TEST(ArtLoader, TextInsideMatchesTheWholeDocument) {
+  auto doc = ArtDocument::parse(
+      svg(R"x(<text id="t" x="40" font-size="10" data-wrap="8">x</text><text id="u" x="0">y</text>)x"),
+      "t.svg");
+  Clip scene;
+  doc->instantiate(scene, doc);
+  scene.child("t")->setText("one two three <four>");
+  scene.child("u")->setText("a & b");
+  std::string whole;
+  doc->writeContent(whole, [&](int i) { return scene.children()[static_cast<size_t>(i)].get(); });
+  for (int i = 0; i < 2; ++i) {
+    std::string inside;
+    doc->writeText(inside, i, *scene.children()[static_cast<size_t>(i)]->text());
+    EXPECT_NE(whole.find(">" + inside + "</text>"), std::string::npos) << inside << " in " << whole;
+  }
+  std::string wrapped;
+  doc->writeText(wrapped, 0, "one two three");
+  EXPECT_EQ(wrapped,
+            "<tspan x=\"40\" dy=\"0\">one two</tspan><tspan x=\"40\" dy=\"13.000000\">three</tspan>");
+  std::string plain;
+  doc->writeText(plain, 1, "a < b");
+  EXPECT_EQ(plain, "a &lt; b");
+}
+
 TEST(ArtLoader, FaultsNameTheFileAndLine) {
   struct Case {
     const char* what;

@@ -75,6 +75,9 @@ TEST(Play, CommandsThatCannotBeCarriedOutStopTheRun) {
        "press it7 until frame 2\n",
        ":10: it7 did not reach frame 2 in 100 presses"},
       {"level 1\nget colour\n", ":2: unknown key \"colour\""},
+      {"level 1\nwait 1\nnext\npress goto3\nnext\npress clickZone2\npress clickZone\nnext\n"
+       "press it1\npress it2 until frame 5\npress it3 until frame 4\n",
+       ":11: it3 had not reached frame 4 when the scene changed to scene1_4"},
       {"level 1\nclick btn1\n", ":2: the rating prompt is not open"},
       {"level 1\nstate 12 it1\n", ":2: no scene index 12"},
   };
@@ -83,6 +86,15 @@ TEST(Play, CommandsThatCannotBeCarriedOutStopTheRun) {
     EXPECT_EQ(r.status, 1) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " said: " << r.err;
   }
+}
+
+TEST(Play, UntilCountsThePieceOfTheSceneWhereItBegan) {
+  // The press that sets the lock's last dial shows the open box, which has
+  // its own it3 (the hammer): the dial's frame is what counts.
+  PlayRun r = play("level 1\nwait 1\nnext\npress goto3\nnext\npress clickZone2\npress clickZone\nnext\n"
+                   "press it1\npress it2 until frame 5\npress it3 until frame 3\nstate 6 it3\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("scene 3\nsound ok\nbubble open\nstate it3 shown frame 3"), std::string::npos) << r.out;
 }
 
 TEST(Play, UsageErrorsExitWithTwo) {

@@ -517,4 +517,8 @@ void ArtDocument::writeElement(std::string& out, int element) const {
   out += '>';
 }
 
+void ArtDocument::writeText(std::string& out, int element, const std::string& text) const {
+  writeWrapped(out, impl_->nodes.at(static_cast<size_t>(element)), text);
+}
+
 }  // namespace lockout

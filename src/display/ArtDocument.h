@@ -52,6 +52,9 @@ class ArtDocument {
   void writeContent(std::string& out, const StateOf& stateOf) const;
   // One named element alone (its first frame), for item pictures.
   void writeElement(std::string& out, int element) const;
+  // The inside of text element `element` showing `text`, broken into lines
+  // as its data-wrap asks: what writeContent puts between its tags.
+  void writeText(std::string& out, int element, const std::string& text) const;
 
  private:
   struct Impl;

@@ -1,5 +1,6 @@
 #include "display/SvgGeometry.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -53,7 +54,17 @@ struct Scanner {
     }
     const char* first = s.data() + start;
     if (*first == '+') ++first;  // from_chars takes no plus sign
+#if defined(__cpp_lib_to_chars)
     std::from_chars(first, s.data() + i, out);
+#else
+    // The browser's C++ library has no from_chars for doubles: strtod on a
+    // copy in a stack buffer (the game's locale is always "C").
+    char buf[64];
+    size_t n = std::min(static_cast<size_t>(s.data() + i - first), sizeof buf - 1);
+    std::copy(first, first + n, buf);
+    buf[n] = '\0';
+    out = std::strtod(buf, nullptr);
+#endif
     return true;
   }
   // Arc flags may be written without separators ("a1 1 0 00 1 1").

@@ -9,65 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "frame/Game.h"
-#include "frame/Level.h"
-#include "frame/Scene.h"
+#include "../RoomTest.h"
 #include "scene12/scene12_1.h"
 
 namespace {
 
 using lockout::Event;
 
-class Level12 : public ::testing::Test {
+class Level12 : public lockout::testing::RoomTest<12> {
  protected:
-  void SetUp() override {
-    game.listen([this](const Event& e) { events.push_back(e); });
-    restart();
-  }
-  void restart() {
-    level = &game.openLevel(12);
-    events.clear();
-  }
-  void press(const std::string& name) {
-    level->press(level->current().piece(name).hitArea().centre());
-  }
-  void pressTimes(const std::string& name, int n) {
-    for (int i = 0; i < n; ++i) press(name);
-  }
   void pressUntilRotation(const std::string& name, int degrees) {
     for (int i = 0; i < 4 && std::lround(level->current().piece(name).rotation()) != degrees; ++i)
       press(name);
   }
-  void give(int id) {
-    level->addItem(id);
-    events.clear();
-  }
-  // Shows scene `index` and uses `item` on `piece` there.
-  void use(int index, int item, const std::string& piece) {
-    give(item);
-    level->showScene(index);
-    ASSERT_TRUE(level->select(item));
-    press(piece);
-  }
-  bool holds(int id) const {
-    const auto& inv = level->inventory();
-    return std::find(inv.begin(), inv.end(), id) != inv.end();
-  }
-  int sounds(const std::string& cue) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) {
-      return e.kind == Event::Kind::Sound && e.name == cue;
-    }));
-  }
-  // Nothing happened but presses landing: no sound, no item, no step.
-  bool onlyHits() const {
-    return std::all_of(events.begin(), events.end(),
-                       [](const Event& e) { return e.kind == Event::Kind::Hit; });
-  }
-  lockout::Scene& scene(int i) { return level->returnScene(i); }
-
-  lockout::Game game;
-  lockout::Level* level = nullptr;
-  std::vector<Event> events;
 };
 
 TEST_F(Level12, CutterComesBackAfterTheFirstCutOnlyInEitherOrder) {

@@ -8,56 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/Game.h"
-#include "frame/Level.h"
-#include "frame/Scene.h"
+#include "../RoomTest.h"
 
 namespace {
 
 using lockout::Event;
 
-class Level5 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    game.listen([this](const Event& e) { events.push_back(e); });
-    restart();
-  }
-  // Opens the level afresh, as a table of cases needs for each case.
-  void restart() {
-    level = &game.openLevel(5);
-    events.clear();
-  }
-  // A press at the centre of a piece of the scene on show, as a thumb makes it.
-  void press(const std::string& name) {
-    level->press(level->current().piece(name).hitArea().centre());
-  }
-  void pressTimes(const std::string& name, int n) {
-    for (int i = 0; i < n; ++i) press(name);
-  }
-  // Holds item `id` without playing the steps that give it.
-  void give(int id) {
-    level->addItem(id);
-    events.clear();
-  }
-  bool holds(int id) const {
-    const auto& inv = level->inventory();
-    return std::find(inv.begin(), inv.end(), id) != inv.end();
-  }
-  int sounds(const std::string& cue) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) {
-      return e.kind == Event::Kind::Sound && e.name == cue;
-    }));
-  }
-  // Nothing happened but presses landing: no sound, no item, no step.
-  bool onlyHits() const {
-    return std::all_of(events.begin(), events.end(),
-                       [](const Event& e) { return e.kind == Event::Kind::Hit; });
-  }
-  lockout::Scene& scene(int i) { return level->returnScene(i); }
-
-  lockout::Game game;
-  lockout::Level* level = nullptr;
-  std::vector<Event> events;
+class Level5 : public lockout::testing::RoomTest<5> {
 };
 
 // The fourth screw, in whichever order the screws come out, is the only one

@@ -100,9 +100,13 @@ void ScriptRunner::run(const std::string& raw) {
         pressNamed(w[1]);
       } else if (w.size() == 5 && w[2] == "until" && (w[3] == "frame" || w[3] == "rotation")) {
         Level& l = level();
+        // The piece is looked up again before each press, in the scene where
+        // the command began: a press that solves a puzzle may show another
+        // scene, and the piece it reached its frame in is the one that counts.
+        Scene& scene = l.current();
         auto reached = [&]() {
-          Clip* piece = l.current().child(w[1]);
-          if (!piece) throw ScriptError("no child \"" + w[1] + "\" in " + l.current().name());
+          Clip* piece = scene.child(w[1]);
+          if (!piece) throw ScriptError("no child \"" + w[1] + "\" in " + scene.name());
           if (w[3] == "frame")
             return piece->frame() == (w[4] == "last" ? piece->frameCount() : number(w[4], "frame"));
           int r = number(w[4], "rotation");
@@ -112,6 +116,9 @@ void ScriptRunner::run(const std::string& raw) {
         };
         int presses = 0;
         while (!reached()) {
+          if (&l.current() != &scene)
+            throw ScriptError(w[1] + " had not reached " + w[3] + " " + w[4] + " when the scene changed to " +
+                              l.current().name());
           if (presses++ == kUntilLimit)
             throw ScriptError(w[1] + " did not reach " + w[3] + " " + w[4] + " in " +
                               std::to_string(kUntilLimit) + " presses");

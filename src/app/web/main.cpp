@@ -1,0 +1,169 @@
+// The phone build's glue: the page calls these functions with the player's
+// presses (already in stage coordinates), advances the game's clock while
+// timers are pending, and reads back what to draw. The core decides what a
+// press hits, exactly as on the desktop and in the tests.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/web/LocalStore.h"
+#include "app/web/StageState.h"
+#include "display/Clip.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "frame/Scene.h"
+#include "screens/Shell.h"
+
+using namespace lockout;
+
+// Every event goes to the page: it plays the sound cues and redraws.
+EM_JS(void, lockout_page_event, (int kind, int number, const char* name), {
+  if (Module.onGameEvent) Module.onGameEvent(kind, number, UTF8ToString(name));
+});
+
+namespace {
+
+// What the page owns: the one Game (and the shell once it is built).
+struct WebGame {
+  std::unique_ptr<Game> game;
+  std::unique_ptr<Shell> shell;
+  std::string reply;
+};
+
+WebGame& web() {
+  static WebGame w;
+  return w;
+}
+
+const char* reply(std::string text) {
+  web().reply = std::move(text);
+  return web().reply.c_str();
+}
+
+std::string where(const Clip& c) {
+  Point p = c.hitArea().centre();
+  return "{\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) +
+         ",\"frame\":" + std::to_string(c.frame()) +
+         ",\"frames\":" + std::to_string(c.frameCount()) +
+         ",\"rotation\":" + std::to_string(c.rotation()) + "}";
+}
+
+// Guards every call from the page: a fault in the game is reported on the
+// console instead of tearing the page down.
+template <class F>
+void guarded(const char* what, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    std::cerr << "lockout: " << what << ": " << e.what() << "\n";
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game. `language` is the browser's choice (1 English, 2 Chinese),
+// used until the player has chosen one that the store keeps.
+EMSCRIPTEN_KEEPALIVE int lockout_start(int language) {
+  int ok = 0;
+  guarded("start", [&] {
+    GameOptions options;
+    options.assets = "/assets";
+    options.store = std::make_unique<LocalStoreBackend>();
+    options.language = language;
+    auto& w = web();
+    w.game = std::make_unique<Game>(std::move(options));
+    Game& game = *w.game;
+    game.listen([](const Event& e) {
+      lockout_page_event(static_cast<int>(e.kind), e.number, e.name.c_str());
+    });
+    // The shell reads the player's own choice of language, if any, and
+    // opens the menu.
+    w.shell = std::make_unique<Shell>(game);
+    w.shell->start();
+    ok = 1;
+  });
+  return ok;
+}
+
+EMSCRIPTEN_KEEPALIVE void lockout_press(double x, double y) {
+  guarded("press", [&] { Game::instance().press({x, y}); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lockout_click(double x, double y) {
+  guarded("click", [&] { Game::instance().click({x, y}); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lockout_advance(double ms) {
+  guarded("clock", [&] { Game::instance().clock().advance(ms); });
+}
+
+// Milliseconds until the next timer falls due, or -1 when none is pending.
+EMSCRIPTEN_KEEPALIVE double lockout_until_next() {
+  if (!Game::exists()) return -1;
+  auto next = Game::instance().clock().untilNext();
+  return next ? static_cast<double>(*next) / 1000.0 : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lockout_state() {
+  std::string s = "{}";
+  guarded("state", [&] { s = stageState(Game::instance()); });
+  return reply(std::move(s));
+}
+
+// The sound setting is the shell's, kept in the store; the page's button
+// and the settings window both turn it.
+EMSCRIPTEN_KEEPALIVE int lockout_sound_on() {
+  return Game::exists() && Game::instance().soundOn;
+}
+
+EMSCRIPTEN_KEEPALIVE void lockout_set_sound(int on) {
+  guarded("sound", [&] { web().shell->setSound(on != 0); });
+}
+
+// Where a tap reaches something, in stage coordinates, with its frame and
+// turn, for the browser tests: a piece of the scene on show (or a control of
+// the bar) by name, "back",
+// "bubble", or "item N" (the inventory place holding item N); or, when a
+// window of the shell is on top, a part of that window. Empty when there is
+// none on show.
+EMSCRIPTEN_KEEPALIVE const char* lockout_where(const char* what) {
+  std::string out;
+  guarded("where", [&] {
+    Game& game = Game::instance();
+    Level* level = game.level();
+    Clip* top = game.topWindow();
+    std::string w = what;
+    const Clip* c = nullptr;
+    if (top && top != level) {
+      c = top->child(w);  // a button of the shell's window on top
+    } else if (!level) {
+      return;
+    } else if (w == "back") {
+      c = level->ui.child("back");
+    } else if (w == "bubble") {
+      c = &level->ui.tutorial_mc;
+    } else if (w.rfind("item ", 0) == 0) {
+      int item = std::stoi(w.substr(5));
+      for (const auto& s : level->ui.children())
+        if (s->name().rfind("slot", 0) == 0 && s->num == item && s->visible()) {
+          c = s.get();
+          break;
+        }
+    } else {
+      c = level->current().child(w);
+      if (!c) c = level->ui.child(w);  // a control of the bar
+    }
+    if (c && c->visible()) out = where(*c);
+  });
+  return reply(out);
+}
+
+}  // extern "C"
+
+int main() {
+  return 0;
+}

@@ -1,0 +1,403 @@
+// The page around the game: it inlines the art into the stage's SVG, applies
+// the core's state of every piece after each event, turns touches into
+// presses in stage coordinates, runs the clock while timers are pending,
+// plays the sound cues and keeps the service worker for offline play.
+(function () {
+  "use strict";
+
+  const SVGNS = "http://www.w3.org/2000/svg";
+  // The elements that can be named pieces, as the core's art loader reads them.
+  const DRAWABLE = new Set(["g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path",
+    "text", "image", "use", "a"]);
+  const STAGE_W = 960, STAGE_H = 640;
+  const EVENT = { Sound: 3, Win: 5 };
+
+  const stage = document.getElementById("stage");
+  const piecesLayer = document.getElementById("pieces");
+  const sheetsLayer = document.getElementById("sheets");
+  const muteButton = document.getElementById("mute");
+  const page = {
+    ready: false, won: false, shownAt: -1, events: [], marks: {},
+    toPage, where: null, faults: [],
+  };
+  window.lockout = page;
+
+  let api = null;
+  const svgBytes = new Map();   // "/assets/art/..." -> the file's bytes
+  const docs = new Map();       // the same path -> the inlined document
+  const sheets = new Set();
+  const fragments = [];
+  let lastClock = performance.now();
+  let timer = 0;
+
+  function fault(message) {
+    page.faults.push(message);
+    const box = document.getElementById("fault");
+    box.textContent = message;
+    box.hidden = false;
+  }
+
+  // --- the art in the DOM ---------------------------------------------------
+
+  function parseSvg(path) {
+    const bytes = svgBytes.get(path);
+    if (bytes === undefined) throw new Error("no art file " + path);
+    const text = new TextDecoder().decode(bytes);
+    return new DOMParser().parseFromString(text, "image/svg+xml").documentElement;
+  }
+
+  function isNamed(node) {
+    return DRAWABLE.has(node.localName) && !!node.getAttribute("id");
+  }
+
+  // One document as a group of the stage. Each named piece is wrapped in a
+  // group of its own that carries its turn; ids are dropped, since many
+  // documents name their pieces alike.
+  function inlineDocument(path) {
+    const root = parseSvg(path);
+    const group = document.createElementNS(SVGNS, "g");
+    const named = [];
+    for (const node of Array.from(root.childNodes)) {
+      if (node.nodeType !== Node.ELEMENT_NODE) continue;
+      const el = document.importNode(node, true);
+      if (!isNamed(el)) {
+        group.appendChild(el);
+        continue;
+      }
+      const frames = [];
+      for (const c of Array.from(el.children)) {
+        const f = c.getAttribute("data-frame");
+        if (f !== null) frames.push([Number(f), c]);
+      }
+      el.removeAttribute("id");
+      const wrap = document.createElementNS(SVGNS, "g");
+      wrap.appendChild(el);
+      group.appendChild(wrap);
+      named.push({ wrap, el, frames, last: "" });
+    }
+    const d = { group, named };
+    docs.set(path, d);
+    return d;
+  }
+
+  // An item sheet goes into <defs>, its items under ids that the core's
+  // markup refers to with <use>.
+  function sheetKey(path) {
+    return "art" + path.replace(/[^A-Za-z0-9]/g, "_");
+  }
+
+  function inlineSheet(path) {
+    if (sheets.has(path)) return;
+    sheets.add(path);
+    const root = parseSvg(path);
+    const key = sheetKey(path);
+    for (const node of Array.from(root.children)) {
+      const el = document.importNode(node, true);
+      if (isNamed(el)) el.setAttribute("id", key + "--" + el.getAttribute("id"));
+      else el.removeAttribute("id");
+      sheetsLayer.appendChild(el);
+    }
+  }
+
+  // [shown, frame, turn, pivot x, pivot y, text markup or null]
+  function applyPiece(n, state) {
+    const key = JSON.stringify(state);
+    if (key === n.last) return;
+    n.last = key;
+    if (!state[0]) {
+      n.wrap.setAttribute("display", "none");
+      return;
+    }
+    const [, frame, turn, px, py, text] = state;
+    n.wrap.removeAttribute("display");
+    n.el.removeAttribute("display");
+    for (const [k, node] of n.frames) {
+      if (k === frame) node.removeAttribute("display");
+      else node.setAttribute("display", "none");
+    }
+    if (turn) n.wrap.setAttribute("transform", "rotate(" + turn + " " + px + " " + py + ")");
+    else n.wrap.removeAttribute("transform");
+    if (text !== null && text !== undefined) n.el.innerHTML = text;
+  }
+
+  function render() {
+    const s = JSON.parse(api.state());
+    for (const path of s.sheets) inlineSheet(path);
+    const order = [];
+    let f = 0;
+    for (const p of s.pieces) {
+      if (p.doc !== undefined) {
+        const d = docs.get(p.doc) || inlineDocument(p.doc);
+        if (d.named.length !== p.els.length) fault(p.doc + ": the page and the game disagree on its pieces");
+        p.els.forEach((state, i) => d.named[i] && applyPiece(d.named[i], state));
+        order.push(d.group);
+      } else {
+        const g = fragments[f] || (fragments[f] = document.createElementNS(SVGNS, "g"));
+        f++;
+        if (g.lockoutMarkup !== p.markup) {
+          g.innerHTML = p.markup;
+          g.lockoutMarkup = p.markup;
+        }
+        order.push(g);
+      }
+    }
+    order.forEach((node, i) => {
+      if (piecesLayer.childNodes[i] !== node) piecesLayer.insertBefore(node, piecesLayer.childNodes[i] || null);
+    });
+    while (piecesLayer.childNodes.length > order.length) piecesLayer.removeChild(piecesLayer.lastChild);
+    page.view = s;
+    if (muted !== !s.sound) {
+      muted = !s.sound;
+      showMuted();
+    }
+  }
+
+  // --- time: the clock runs only while a timer is pending --------------------
+
+  function advanceClock() {
+    const now = performance.now();
+    api.advance(now - lastClock);
+    lastClock = now;
+  }
+
+  function schedule() {
+    if (timer) clearTimeout(timer);
+    timer = 0;
+    const ms = api.untilNext();
+    if (ms < 0) return;
+    timer = setTimeout(() => {
+      timer = 0;
+      requestAnimationFrame(tick);
+    }, Math.max(0, ms - 8));
+  }
+
+  function tick() {
+    advanceClock();
+    render();
+    schedule();
+  }
+
+  // --- input ----------------------------------------------------------------
+
+  function layout() {
+    const W = window.innerWidth, H = window.innerHeight;
+    const s = Math.min(W / STAGE_W, H / STAGE_H);
+    return { s, x: (W - STAGE_W * s) / 2, y: (H - STAGE_H * s) / 2, W, H };
+  }
+
+  function toStage(clientX, clientY) {
+    const l = layout();
+    return { x: (clientX - l.x) / l.s, y: (clientY - l.y) / l.s };
+  }
+
+  function toPage(x, y) {
+    const l = layout();
+    return { x: l.x + x * l.s, y: l.y + y * l.s };
+  }
+
+  function onStage(p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= STAGE_W && p.y <= STAGE_H;
+  }
+
+  let downId = null;
+  stage.addEventListener("pointerdown", (ev) => {
+    ev.preventDefault();
+    startAudio();
+    if (!api || !ev.isPrimary) return;
+    const p = toStage(ev.clientX, ev.clientY);
+    if (!onStage(p)) return;
+    downId = ev.pointerId;
+    advanceClock();
+    api.press(p.x, p.y);
+    render();
+    schedule();
+  });
+  stage.addEventListener("pointerup", (ev) => {
+    if (!api || ev.pointerId !== downId) return;
+    downId = null;
+    const p = toStage(ev.clientX, ev.clientY);
+    if (!onStage(p)) return;
+    advanceClock();
+    api.click(p.x, p.y);
+    render();
+    schedule();
+  });
+  stage.addEventListener("pointercancel", () => { downId = null; });
+  for (const type of ["contextmenu", "dblclick", "gesturestart", "selectstart"])
+    document.addEventListener(type, (ev) => ev.preventDefault());
+  document.addEventListener("touchmove", (ev) => ev.preventDefault(), { passive: false });
+
+  // The sound button sits in the letterbox beside the stage when there is
+  // room, so that it never covers a piece; otherwise in the stage's corner.
+  function placeMute() {
+    const l = layout(), size = 44;
+    let left, top;
+    if (l.x >= size + 8) { left = (l.x - size) / 2; top = l.y + 8; }
+    else if (l.y >= size + 8) { left = l.x + 8; top = (l.y - size) / 2; }
+    else { left = l.x + 6; top = l.y + 6; }
+    muteButton.style.left = left + "px";
+    muteButton.style.top = top + "px";
+  }
+  window.addEventListener("resize", placeMute);
+  placeMute();
+
+  // --- sound: each cue synthesized, started by the first touch ---------------
+
+  let audio = null;
+  let muted = null;  // the shell's sound setting, as last drawn
+  const CUES = {
+    ok: [["tone", 660, 0, 0.1, "sine"], ["tone", 990, 0.09, 0.16, "sine"]],
+    open: [["noise", 900, 0, 0.28], ["tone", 196, 0, 0.22, "triangle"]],
+    click_num: [["tone", 1250, 0, 0.05, "square"]],
+    click_object: [["tone", 330, 0, 0.07, "triangle"]],
+    click_ui: [["tone", 880, 0, 0.04, "sine"]],
+    broken_pig: [["noise", 2600, 0, 0.4], ["tone", 170, 0, 0.14, "sawtooth"]],
+  };
+  const FALLBACK_CUE = [["tone", 520, 0, 0.08, "sine"]];
+
+  function startAudio() {
+    if (!audio) {
+      const Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return;
+      try { audio = new Ctx(); } catch (e) { return; }
+    }
+    if (audio.state === "suspended") audio.resume();
+  }
+
+  function envelope(at, duration, peak) {
+    const g = audio.createGain();
+    g.gain.setValueAtTime(0.0001, at);
+    g.gain.exponentialRampToValueAtTime(peak, at + 0.005);
+    g.gain.exponentialRampToValueAtTime(0.0001, at + duration);
+    g.connect(audio.destination);
+    return g;
+  }
+
+  function playCue(name) {
+    if (muted || !audio || audio.state !== "running") return;
+    const t0 = audio.currentTime + 0.005;
+    for (const [kind, freq, start, duration, wave] of CUES[name] || FALLBACK_CUE) {
+      const at = t0 + start;
+      if (kind === "tone") {
+        const osc = audio.createOscillator();
+        osc.type = wave;
+        osc.frequency.setValueAtTime(freq, at);
+        osc.connect(envelope(at, duration, 0.25));
+        osc.start(at);
+        osc.stop(at + duration + 0.02);
+      } else {
+        const length = Math.ceil(audio.sampleRate * duration);
+        const buffer = audio.createBuffer(1, length, audio.sampleRate);
+        const data = buffer.getChannelData(0);
+        for (let i = 0; i < length; i++) data[i] = Math.random() * 2 - 1;
+        const src = audio.createBufferSource();
+        src.buffer = buffer;
+        const band = audio.createBiquadFilter();
+        band.type = "bandpass";
+        band.frequency.value = freq;
+        src.connect(band);
+        band.connect(envelope(at, duration, 0.35));
+        src.start(at);
+      }
+    }
+  }
+
+  function showMuted() {
+    muteButton.setAttribute("aria-pressed", muted ? "true" : "false");
+  }
+  muteButton.addEventListener("pointerdown", (ev) => {
+    ev.preventDefault();
+    startAudio();
+    if (!api) return;
+    api.setSound(muted ? 1 : 0);
+    render();
+  });
+
+  function onGameEvent(kind, number, name) {
+    if (page.events.length < 5000) page.events.push([kind, number, name]);
+    if (kind === EVENT.Sound) playCue(name);
+    else if (kind === EVENT.Win) page.won = true;
+  }
+
+  // --- start ----------------------------------------------------------------
+
+  // assets.pack: a first line with the JSON list of [path, size in bytes],
+  // then the files one after the other. Each file is handed on as bytes;
+  // only the art that is drawn is ever decoded.
+  async function fetchFiles() {
+    const r = await fetch("assets.pack");
+    if (!r.ok) throw new Error("assets.pack: " + r.status);
+    const bytes = new Uint8Array(await r.arrayBuffer());
+    const eol = bytes.indexOf(10);
+    const list = JSON.parse(new TextDecoder().decode(bytes.subarray(0, eol)));
+    let at = eol + 1;
+    const files = list.map(([f, size]) => {
+      const data = bytes.subarray(at, at + size);
+      at += size;
+      return ["/" + f, data];
+    });
+    if (at !== bytes.length) throw new Error("assets.pack does not match its list of files");
+    return files;
+  }
+
+  function writeFiles(FS, files) {
+    const made = new Set();
+    for (const [path, data] of files) {
+      const parts = path.split("/").filter(Boolean);
+      let dir = "";
+      for (const part of parts.slice(0, -1)) {
+        dir += "/" + part;
+        if (made.has(dir)) continue;
+        made.add(dir);
+        try { FS.mkdir(dir); } catch (e) { /* already there */ }
+      }
+      FS.writeFile(path, data);
+      if (path.endsWith(".svg")) svgBytes.set(path, data);
+    }
+  }
+
+  function browserLanguage() {
+    const langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return String(langs[0]).toLowerCase().startsWith("zh") ? 2 : 1;
+  }
+
+  async function start() {
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lockout: no offline copy", e));
+    }
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    const [module, files] = await Promise.all([
+      createLockout({ onGameEvent, printErr: (t) => { console.warn(t); } })
+        .then((m) => { page.marks.compiled = performance.now(); return m; }),
+      fetchFiles(),
+    ]);
+    page.marks.loaded = performance.now();
+    writeFiles(module.FS, files);
+    const c = (name, ret, args) => module.cwrap(name, ret, args);
+    const startGame = c("lockout_start", "number", ["number"]);
+    api = {
+      press: c("lockout_press", null, ["number", "number"]),
+      click: c("lockout_click", null, ["number", "number"]),
+      advance: c("lockout_advance", null, ["number"]),
+      untilNext: c("lockout_until_next", "number", []),
+      state: c("lockout_state", "string", []),
+      soundOn: c("lockout_sound_on", "number", []),
+      setSound: c("lockout_set_sound", null, ["number"]),
+      where: c("lockout_where", "string", ["string"]),
+    };
+    page.where = (what) => {
+      const w = api.where(what);
+      return w ? JSON.parse(w) : null;
+    };
+    lastClock = performance.now();
+    page.marks.written = performance.now();
+    if (!startGame(browserLanguage())) throw new Error("the game did not start");
+    page.marks.started = performance.now();
+    render();
+    schedule();
+    page.shownAt = performance.now();
+    page.ready = true;
+  }
+
+  start().catch((e) => fault("Lockout could not start: " + e.message));
+})();

@@ -1,0 +1,66 @@
+// A fixture for one of the game's own rooms: opens level N afresh for each
+// case, keeps the events since the last action, and presses pieces as a
+// thumb does (at the centre of their hit area).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "frame/Scene.h"
+
+namespace lockout::testing {
+
+template <int Number>
+class RoomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.listen([this](const Event& e) { events.push_back(e); });
+    restart();
+  }
+  // Opens the level afresh, as a table of cases needs for each case.
+  void restart() {
+    level = &game.openLevel(Number);
+    events.clear();
+  }
+  void press(const std::string& name) { level->press(level->current().piece(name).hitArea().centre()); }
+  void pressTimes(const std::string& name, int n) {
+    for (int i = 0; i < n; ++i) press(name);
+  }
+  // Holds item `id` without playing the steps that give it.
+  void give(int id) {
+    level->addItem(id);
+    events.clear();
+  }
+  // Shows scene `index` and uses `item` on `piece` there.
+  void use(int index, int item, const std::string& piece) {
+    give(item);
+    level->showScene(index);
+    ASSERT_TRUE(level->select(item));
+    press(piece);
+  }
+  bool holds(int id) const {
+    const auto& inv = level->inventory();
+    return std::find(inv.begin(), inv.end(), id) != inv.end();
+  }
+  int sounds(const std::string& cue) const {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) {
+      return e.kind == Event::Kind::Sound && e.name == cue;
+    }));
+  }
+  // Nothing happened but presses landing: no sound, no item, no step.
+  bool onlyHits() const {
+    return std::all_of(events.begin(), events.end(), [](const Event& e) { return e.kind == Event::Kind::Hit; });
+  }
+  Scene& scene(int i) { return level->returnScene(i); }
+
+  Game game;
+  Level* level = nullptr;
+  std::vector<Event> events;
+};
+
+}  // namespace lockout::testing

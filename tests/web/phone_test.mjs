@@ -1,0 +1,209 @@
+// The phone build in Debian's chromium, on a phone-sized landscape page with
+// touch: Level 1 is chosen from the menu and played from its hub to its win
+// by taps at the places the game reports for its pieces and buttons, the
+// progress survives a reload, the offline copy starts the game with the
+// network off, and the budgets hold.
+//   node phone_test.mjs WEB_FOLDER LEVEL_SCRIPT OUT_FOLDER SERVER_SCRIPT
+// (scripts/test-web runs it with playwright-core installed beside it).
+import { spawn, execFileSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { chromium } from "playwright-core";
+
+const [webDir, scriptFile, outDir, serverScript] = process.argv.slice(2);
+const KB = 1024;
+const CODE_BUDGET = 1024 * KB;   // JavaScript and WebAssembly, compressed
+const SHOW_BUDGET_MS = 500;      // navigation to the first screen (the menu) on show
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}`);
+  if (!ok) failures++;
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(process.execPath, [serverScript, webDir, "--port", "0"]);
+    server.stdout.on("data", (d) => {
+      const m = /http:\/\/localhost:\d+\//.exec(String(d));
+      if (m) resolve({ server, url: m[0] });
+    });
+    server.stderr.on("data", (d) => process.stderr.write(d));
+    server.on("exit", (code) => reject(new Error("the server stopped: " + code)));
+  });
+}
+
+async function ready(page) {
+  await page.waitForFunction(() => window.lockout && (window.lockout.ready || window.lockout.faults.length), null,
+    { timeout: 20000 });
+  const faults = await page.evaluate(() => window.lockout.faults);
+  if (faults.length) throw new Error("the page reports: " + faults.join("; "));
+}
+
+const view = (page) => page.evaluate(() => window.lockout.view);
+const where = (page, what) => page.evaluate((w) => window.lockout.where(w), what);
+
+async function tapAt(page, p, what) {
+  if (!p) throw new Error(`nothing to tap for "${what}"`);
+  const at = await page.evaluate(([x, y]) => window.lockout.toPage(x, y), [p.x, p.y]);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// The walkthrough's commands, done as a player does them: by taps.
+async function play(page, lines) {
+  for (const [n, raw] of lines.entries()) {
+    const w = raw.trim().split(/\s+/);
+    if (!w[0] || w[0].startsWith("#")) continue;
+    const where_ = `${path.basename(scriptFile)}:${n + 1}: ${raw.trim()}`;
+    try {
+      if (w[0] === "level") {
+        // As a player: the menu's play button, then the level's button.
+        await tapAt(page, await where(page, "play"), "play");
+        await tapAt(page, await where(page, "lv" + w[1]), "lv" + w[1]);
+        const v = await view(page);
+        if (v.level !== Number(w[1]) || v.scene !== 0) throw new Error(`the hub of level ${w[1]} is not on show`);
+        await page.screenshot({ path: path.join(outDir, `level${w[1]}-hub.png`) });
+      } else if (w[0] === "wait") {
+        // Real time runs in the page: the next command waits for what it needs.
+      } else if (w[0] === "next") {
+        await page.waitForFunction(() => window.lockout.view.bubble, null, { timeout: 5000 });
+        for (let i = 0; i < 40 && (await view(page)).bubble; i++) {
+          await tapAt(page, await where(page, "bubble"), "bubble");
+          // A bubble closes on a timer of the game: give the page its frame.
+          await page.waitForTimeout(20);
+        }
+        if ((await view(page)).bubble) throw new Error("the bubble does not close");
+      } else if (w[0] === "press" && w.length === 2) {
+        await tapAt(page, await where(page, w[1]), w[1]);
+      } else if (w[0] === "press" && w[2] === "until") {
+        for (let i = 0; ; i++) {
+          const p = await where(page, w[1]);
+          if (!p) throw new Error(`no ${w[1]} on show`);
+          const reached = w[3] === "frame" ? p.frame === (w[4] === "last" ? p.frames : Number(w[4]))
+                                           : Math.round(p.rotation) === Number(w[4]);
+          if (reached) break;
+          if (i === 50) throw new Error(`${w[1]} did not reach ${w[3]} ${w[4]}`);
+          await tapAt(page, p, w[1]);
+        }
+      } else if (w[0] === "back") {
+        await tapAt(page, await where(page, "back"), "back");
+      } else if (w[0] === "select") {
+        await tapAt(page, await where(page, "item " + w[1]), "item " + w[1]);
+      } else {
+        throw new Error("the browser test cannot do this command");
+      }
+    } catch (e) {
+      throw new Error(`${where_}: ${e.message}`);
+    }
+  }
+}
+
+function compressedSize(files) {
+  return files.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(webDir, f)), { level: 9 }).length, 0);
+}
+
+async function main() {
+  fs.mkdirSync(outDir, { recursive: true });
+  const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+  const { server, url } = await serve();
+  const browser = await chromium.launch({ executablePath, headless: true });
+  try {
+    const context = await browser.newContext({
+      viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: "en-US",
+    });
+    const page = await context.newPage();
+    page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") console.log("page: " + m.text()); });
+    page.on("pageerror", (e) => { console.log("page error: " + e.message); failures++; });
+
+    // The time to the menu is taken on a fresh page of a browser that is
+    // already running: a phone's browser is started before the game is.
+    const first = await context.newPage();
+    await first.goto(url + "index.html?warm-up");
+    await ready(first);
+    await first.close();
+    const fresh = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    const timed = await fresh.newPage();
+    await timed.goto(url);
+    await ready(timed);
+    const shownAt = await timed.evaluate(() => window.lockout.shownAt);
+    const marks = await timed.evaluate(() => window.lockout.marks);
+    await fresh.close();
+
+    // A first start in a Chinese browser speaks Chinese; an English one English.
+    const han = /[\u4e00-\u9fff]/;
+    const zh = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, locale: "zh-CN" });
+    const zhPage = await zh.newPage();
+    await zhPage.goto(url);
+    await ready(zhPage);
+    check(han.test(await zhPage.textContent("#pieces")), "a Chinese browser gets the menu in Chinese");
+    await zhPage.screenshot({ path: path.join(outDir, "menu-zh.png") });
+    await zh.close();
+
+    await page.goto(url);
+    await ready(page);
+    check(!han.test(await page.textContent("#pieces")), "an English browser gets the menu in English");
+    check((await view(page)).window === "menu", "the page opens on the menu");
+    await page.screenshot({ path: path.join(outDir, "menu.png") });
+
+    const code = compressedSize(["lockout.js", "lockout.wasm", "app.js"]);
+    console.log(`     JavaScript and WebAssembly: ${(code / KB).toFixed(0)} KB compressed (budget ${CODE_BUDGET / KB} KB)`);
+    check(code < CODE_BUDGET, "the code is under its size budget");
+    console.log(`     the menu was on show ${shownAt.toFixed(0)} ms after navigation (budget ${SHOW_BUDGET_MS} ms)`);
+    console.log("     on the way (ms): " + Object.entries(marks).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(", "));
+    if (process.env.LOCKOUT_TIME_BUDGETS) check(shownAt < SHOW_BUDGET_MS, "the menu shows within its time budget");
+
+    await play(page, fs.readFileSync(scriptFile, "utf8").split("\n"));
+    const won = await page.evaluate(() => window.lockout.won);
+    check(won, "level 1 is won by taps");
+    await page.waitForFunction(() => window.lockout.view.window === "win", null, { timeout: 5000 });
+    await page.screenshot({ path: path.join(outDir, "won.png") });
+    const sounds = await page.evaluate(() => window.lockout.events.filter((e) => e[0] === 3).length);
+    check(sounds > 0, "the level asked for sound cues on the way");
+
+    // The progress and the sound setting are kept in localStorage.
+    await page.tap("#mute");
+    const stored = await page.evaluate(() => localStorage.getItem("lockout.store"));
+    check(stored !== null && JSON.parse(stored).sound === false, "the sound button writes the store to localStorage");
+    await page.reload();
+    await ready(page);
+    check(await page.evaluate(() => localStorage.getItem("lockout.store")) === stored, "a reload keeps the store");
+    check(await page.getAttribute("#mute", "aria-pressed") === "true", "after a reload the sound stays off");
+    await tapAt(page, await where(page, "levels"), "levels");
+    const lv1 = await where(page, "lv1"), lv2 = await where(page, "lv2");
+    check(lv1 && lv1.frame === 3 && lv2 && lv2.frame === 2, "after a reload level 1 is marked won and level 2 open");
+    await page.screenshot({ path: path.join(outDir, "levels-after-reload.png") });
+
+    // Offline: the service worker alone starts the game.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 10000 });
+    await context.setOffline(true);
+    const response = await page.reload();
+    await ready(page);
+    check(response && response.fromServiceWorker(), "offline, the page comes from the service worker");
+    check((await view(page)).window === "menu", "offline, the game starts on the menu");
+    await tapAt(page, await where(page, "levels"), "levels");
+    await tapAt(page, await where(page, "lv2"), "lv2");
+    const offline = await view(page);
+    check(offline.level === 2 && offline.scene === 0, "offline, level 2 opens by taps");
+    await page.screenshot({ path: path.join(outDir, "offline-level2.png") });
+    check((await page.evaluate(() => window.lockout.faults.length)) === 0, "offline, the page reports no fault");
+    await context.setOffline(false);
+
+    // Held upright, the page asks for the phone to be turned.
+    await page.setViewportSize({ width: 390, height: 844 });
+    check(await page.isVisible("#turn"), "held upright, the page asks to turn the phone");
+    await page.screenshot({ path: path.join(outDir, "upright.png") });
+    await context.close();
+  } finally {
+    await browser.close();
+    server.kill();
+  }
+  console.log(failures ? `${failures} check(s) failed` : "every check passed");
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error("FAIL " + (e.stack || e));
+  process.exit(1);
+});
