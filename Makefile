@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # Debian's Emscripten runs its JavaScript optimizer with the system's modules.
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: play test deps build build-test bench clean web build-web test-web
+.PHONY: play test deps build build-test build-fuzz fuzz bench clean web build-web test-web
 
 deps:
 	./scripts/install-deps
@@ -26,6 +26,17 @@ build-test: deps
 
 test: build-test
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) fuzz; \
+	else echo "clang++ is not installed: the fuzzers are left out"; fi
+
+# The fuzzers need clang; each runs a few seconds (FUZZ_SECONDS) on its corpus.
+build-fuzz:
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCKOUT_FUZZ=ON \
+	  -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-art fuzz-store fuzz-script
+
+fuzz: build-fuzz
+	cd build-fuzz && ctest --output-on-failure -j $(JOBS) -R '^fuzz-'
 
 bench: build
 	for b in build/bench/bench-*; do $$b; done
@@ -45,4 +56,4 @@ test-web:
 	./scripts/test-web build-web
 
 clean:
-	rm -rf build build-test build-web
+	rm -rf build build-test build-fuzz build-web

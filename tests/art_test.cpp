@@ -13,6 +13,12 @@ std::string svg(const std::string& body) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 960 640\">\n" + body + "\n</svg>";
 }
 
+std::string repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 Rect boundsOf(const std::string& element) {
   auto doc = ArtDocument::parse(svg(element), "t.svg");
   EXPECT_EQ(doc->elements().size(), 1u);
@@ -130,13 +136,20 @@ TEST(ArtLoader, FaultsNameTheFileAndLine) {
   } cases[] = {
       {"malformed XML", svg("<g id=\"a\">\n<rect/>\n"), "t.svg:"},
       {"not an svg", "<html/>", "t.svg:1: the root element is not <svg>"},
-      {"bad path", svg("<rect/>\n<path id=\"p\" d=\"M0 0 L1 x\"/>"), "t.svg:3: bad number in path data"},
-      {"unknown path command", svg("<path id=\"p\" d=\"M0 0 K1 1\"/>"), "t.svg:2: unknown path command 'K'"},
+      {"bad path", svg("<rect/>\n<path id=\"p\" d=\"M0 0 L1 x\"/>"), "t.svg:3: p: bad number in path data"},
+      {"unknown path command", svg("<path id=\"p\" d=\"M0 0 K1 1\"/>"), "t.svg:2: p: unknown path command 'K'"},
       {"frame gap", svg("<g id=\"d\">\n<g data-frame=\"1\"/>\n<g data-frame=\"3\"/></g>"), "t.svg:4: d: frames must be numbered"},
       {"twice the same id", svg("<rect id=\"a\"/>\n<rect id=\"a\"/>"), "t.svg:3: the id \"a\" is used twice"},
-      {"bad transform", svg("<rect id=\"a\" transform=\"spin(3)\"/>"), "t.svg:2: bad transform"},
-      {"bad length", svg("<rect id=\"a\" width=\"wide\"/>"), "t.svg:2: <rect> has a bad width"},
+      {"bad transform", svg("<rect id=\"a\" transform=\"spin(3)\"/>"), "t.svg:2: a: bad transform"},
+      {"bad length", svg("<rect id=\"a\" width=\"wide\"/>"), "t.svg:2: a: <rect> has a bad width"},
+      {"fault deep in a piece", svg("<g id=\"lamp\">\n<g>\n<circle r=\"big\"/></g></g>"),
+       "t.svg:4: lamp: <circle> has a bad r \"big\""},
       {"bad hit rectangle", svg("<rect id=\"a\" data-hit=\"1 2 3\"/>"), "t.svg:2: a: data-hit must be"},
+      {"frame number beyond any count", svg("<g id=\"d\">\n<g data-frame=\"1e300\"/></g>"),
+       "t.svg:3: d: bad data-frame \"1e300\""},
+      {"nesting that would overflow the stack",
+       svg("<g id=\"a\">\n" + repeat("<g>", 300) + repeat("</g>", 300) + "</g>"),
+       "t.svg:3: elements nested more than 256 deep"},
   };
   for (const auto& c : cases) {
     try {
@@ -146,6 +159,16 @@ TEST(ArtLoader, FaultsNameTheFileAndLine) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
     }
   }
+}
+
+TEST(ArtLoader, DeepButReasonableNestingLoads) {
+  // Comments, CDATA and quoted '>' do not count as elements.
+  auto doc = ArtDocument::parse(
+      svg("<!-- <g><g><g> -->\n<g id=\"a\" data-note=\"a > b\">" + repeat("<g>", 200) +
+          "<rect width=\"4\" height=\"2\"/><![CDATA[<g>]]>" + repeat("</g>", 200) + "</g>"),
+      "t.svg");
+  ASSERT_NE(doc->find("a"), nullptr);
+  EXPECT_EQ(doc->find("a")->frameBounds[0].width(), 4);
 }
 
 TEST(ArtLoader, MissingFileIsAnErrorNamingIt) {

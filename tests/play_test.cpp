@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -19,13 +20,13 @@ struct PlayRun {
   std::string err;
 };
 
-PlayRun play(const std::string& script, const std::string& args = "") {
+PlayRun play(const std::string& script, const std::string& args = "", const std::string& env = "") {
   static int n = 0;
   fs::path dir = fs::temp_directory_path() / ("lockout-play-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path file = dir / ("s" + std::to_string(n++) + ".play");
   std::ofstream(file) << script;
-  std::string cmd = std::string(LOCKOUT_PLAY) + " " + args + " " + file.string() + " 2>" + (dir / "err").string();
+  std::string cmd = env + " " + std::string(LOCKOUT_PLAY) + " " + args + " " + file.string() + " 2>" + (dir / "err").string();
   PlayRun r{};
   FILE* p = ::popen(cmd.c_str(), "r");
   std::array<char, 4096> buf;
@@ -116,6 +117,45 @@ TEST(Play, RatingGivesATipAMinuteLaterAndTheStoreKeepsIt) {
   PlayRun again = play("get tipsNum\nget rated\n", "--store " + store.string());
   EXPECT_EQ(again.out, "tipsNum 4\nrated true\n");
   fs::remove_all(store);
+}
+
+// The real assets with one file replaced.
+fs::path assetsWith(const std::string& relative, const std::string& text) {
+  fs::path root = fs::temp_directory_path() / ("lockout-play-assets-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  const fs::path real = LOCKOUT_ASSET_DIR;
+  for (const auto& e : fs::recursive_directory_iterator(real)) {
+    fs::path to = root / fs::relative(e.path(), real);
+    if (e.is_directory()) fs::create_directories(to);
+    else fs::create_symlink(e.path(), to);
+  }
+  fs::remove(root / relative);
+  std::ofstream(root / relative) << text;
+  return root;
+}
+
+TEST(Play, BadArtOrTextsStopTheScriptWithOneLineNamingTheFileLineAndPiece) {
+  struct Case {
+    std::string file, text, message;
+  } cases[] = {
+      {"art/scene1/scene1_3.svg",
+       "<svg viewBox=\"0 0 960 640\">\n<rect id=\"it1\" width=\"10\" height=\"10\"/>\n"
+       "<g id=\"it6\">\n<rect width=\"wide\"/></g>\n</svg>",
+       "scene1_3.svg:4: it6: <rect> has a bad width \"wide\""},
+      {"art/scene1/scene1_2.svg", "<svg>\n<rect id=\"it1\"/>\n<g id=\"it2\">\n</svg>",
+       "scene1_2.svg:4: malformed SVG"},
+      {"text/level1.json", "{\"hints\": [", "level1.json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    fs::path assets = assetsWith(c.file, c.text);
+    PlayRun bad = play("# the office\nlevel 1\nwait 1\n", "", "LOCKOUT_ASSETS=" + assets.string());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << "one line: " << bad.err;
+    EXPECT_NE(bad.err.find(".play:2: "), std::string::npos) << "the script's line: " << bad.err;
+    EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+    fs::remove_all(assets);
+  }
 }
 
 TEST(Play, ChineseSetsTheLanguageCode) {

@@ -197,6 +197,29 @@ TEST(Shell, AStoreThatCannotBeWrittenIsToldOnce) {
   EXPECT_EQ(run.game.currentWindow, "level") << "the game goes on, and says so only once";
 }
 
+TEST(Shell, AStoreWithValuesOfTheWrongKindStartsFromTheDefaults) {
+  for (const char* text : {
+           R"({"tipsNum": "many", "rated": 1, "language": [2], "sound": "off",
+               "progress": {"attempt": {"level": "x", "check": 5, "hints": [1]}, "won": {"a": 1}}})",
+           R"({"progress": {"attempt": {"level": 1, "inputs": [["s", 1, 1e300], ["c", 1, 2.5, 1],
+               ["p", 1, "x", 2], ["p"], 7]}}})",
+           R"({"tipsNum": 2147483647, "rewardsDue": [1, 2]})",
+           R"({"tipsNum": -4, "progress": "all"})",
+       }) {
+    SCOPED_TRACE(text);
+    Disk disk;
+    disk.text = text;
+    GameRun run(disk);
+    EXPECT_EQ(run.game.currentWindow, "menu");
+    EXPECT_FALSE(run.game.rated);
+    EXPECT_LE(run.game.tipsNum, Game::kStartingTips + 2) << "at most the rewards that were due";
+    EXPECT_GE(run.game.tipsNum, Game::kStartingTips);
+    run.shell.playLevel(1);
+    EXPECT_EQ(run.game.currentWindow, "level") << "the room opens with nothing held";
+    EXPECT_TRUE(run.game.level()->inventory().empty());
+  }
+}
+
 TEST(Shell, ThirdFirstEscapeAsksForARatingUntilRated) {
   Disk disk;
   disk.text = R"({"progress": {"won": [2, 3]}})";

@@ -1,6 +1,7 @@
 #include "display/ArtDocument.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -70,6 +71,42 @@ std::string decodeEntities(std::string_view raw) {
   return out;
 }
 
+// No drawing nests this deep; a file that does would overflow the stack of
+// the parser, which descends one call per element.
+constexpr int kMostNesting = 256;
+// Nor does any piece have this many frames.
+constexpr int kMostFrames = 10000;
+
+// Where the first element deeper than kMostNesting opens, or npos. Comments,
+// CDATA, declarations and quoted attribute values are skipped; what is
+// malformed otherwise is left for the parser to report.
+size_t tooDeep(std::string_view t) {
+  int depth = 0;
+  auto skipTo = [&](size_t from, std::string_view end) {
+    size_t at = t.find(end, from);
+    return at == std::string_view::npos ? t.size() : at + end.size() - 1;
+  };
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] != '<') continue;
+    std::string_view rest = t.substr(i);
+    if (rest.starts_with("<!--")) i = skipTo(i + 4, "-->");
+    else if (rest.starts_with("<![CDATA[")) i = skipTo(i + 9, "]]>");
+    else if (rest.starts_with("<?")) i = skipTo(i + 2, "?>");
+    else if (rest.starts_with("<!")) i = skipTo(i + 2, ">");
+    else if (rest.starts_with("</")) {
+      depth = std::max(0, depth - 1);
+      i = skipTo(i + 2, ">");
+    } else {
+      size_t j = i + 1;
+      for (char quote = 0; j < t.size() && (quote || t[j] != '>'); ++j)
+        if (quote ? t[j] == quote : (t[j] == '"' || t[j] == '\'')) quote = quote ? 0 : t[j];
+      if (j < t.size() && t[j - 1] != '/' && ++depth > kMostNesting) return i;
+      i = j;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 struct ArtDocument::Impl {
@@ -85,8 +122,11 @@ struct ArtDocument::Impl {
     return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), off) -
                             lineStarts.begin());
   }
+  // The piece being read, named in every fault found inside it.
+  std::string piece;
   [[noreturn]] void fail(const Node* n, const std::string& what) const {
-    throw ArtError::at(file, n ? lineOf(n->name()) : 0, what);
+    bool named = piece.empty() || what.rfind(piece + ":", 0) == 0;
+    throw ArtError::at(file, n ? lineOf(n->name()) : 0, named ? what : piece + ": " + what);
   }
 
   double number(const Node* n, std::string_view name, double fallback = 0) const {
@@ -198,6 +238,9 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
   for (size_t i = 0; i < text.size(); ++i)
     if (text[i] == '\n') im.lineStarts.push_back(i + 1);
   // upper_bound over starts gives the 1-based line number directly.
+  if (size_t deep = tooDeep(text); deep != std::string_view::npos)
+    throw ArtError::at(fileName, im.lineOf(im.buffer.data() + deep),
+                       "elements nested more than " + std::to_string(kMostNesting) + " deep");
   try {
     im.doc.parse<kParseFlags>(im.buffer.data());
   } catch (const rapidxml::parse_error& e) {
@@ -217,7 +260,9 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
     el.id = std::string(*id);
     el.tag = std::string(nameOf(n));
     el.line = im.lineOf(n->name());
+    im.piece.clear();
     if (!seen.insert(el.id).second) im.fail(n, "the id \"" + el.id + "\" is used twice");
+    im.piece = el.id;
 
     Matrix m = im.transformOf(n, Matrix{});
     Rect common;
@@ -226,8 +271,8 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
       if (c->type() != rapidxml::node_element) continue;
       if (auto f = attr(c, "data-frame")) {
         auto k = svg::parseLength(*f);
-        if (!k || *k < 1 || *k != static_cast<int>(*k))
-          im.fail(c, "bad data-frame \"" + std::string(*f) + "\" in " + el.id);
+        if (!k || *k < 1 || *k > kMostFrames || *k != std::floor(*k))
+          im.fail(c, "bad data-frame \"" + std::string(*f) + "\"");
         frames.emplace_back(static_cast<int>(*k), c);
       } else {
         im.addBounds(c, m, common);

@@ -1,5 +1,6 @@
 #include "display/Store.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -14,6 +15,12 @@ void Store::load() {
   auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     backend_->setAside("it is not a JSON object");
+    return;
+  }
+  if (!keys.empty() && !parsed.empty() &&
+      std::none_of(parsed.items().begin(), parsed.items().end(),
+                   [&](const auto& kv) { return keys.count(kv.key()) > 0; })) {
+    backend_->setAside("it holds none of the game's values");
     return;
   }
   data = std::move(parsed);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -38,11 +39,14 @@ class MemoryStoreBackend : public StoreBackend {
 class Store {
  public:
   explicit Store(std::unique_ptr<StoreBackend> backend = std::make_unique<MemoryStoreBackend>());
-  // Reads the backend; a corrupt store is set aside and the defaults are used.
+  // Reads the backend; a corrupt store, or a file that holds none of `keys`,
+  // is set aside and the defaults are used.
   void load();
   bool flush();
 
   nlohmann::json data = nlohmann::json::object();
+  // The keys the game writes; empty: any object is taken for a store.
+  std::set<std::string> keys;
   // Told after every successful flush (the headless player traces it).
   std::function<void()> onFlush;
 

@@ -36,10 +36,15 @@ Game::Game(GameOptions options)
     assets_ = env && *env ? env : LOCKOUT_ASSET_DIR;
   }
   mySO.onFlush = [this] { emit({Event::Kind::Flush, 0, {}}); };
+  // What the game and its shell keep; a file with none of them is not ours.
+  mySO.keys = {"rated", "tipsNum", "language", "sound", "progress", "rewardsDue"};
   mySO.load();
   if (auto r = mySO.data.find("rated"); r != mySO.data.end() && r->is_boolean()) rated = r->get<bool>();
-  if (auto t = mySO.data.find("tipsNum"); t != mySO.data.end() && t->is_number_integer())
-    tipsNum = t->get<int>();
+  // A count no player could have earned is not ours: keep the default.
+  if (auto t = mySO.data.find("tipsNum"); t != mySO.data.end() && t->is_number_integer()) {
+    auto n = t->get<std::int64_t>();
+    if (n >= 0 && n <= kMostTips) tipsNum = static_cast<int>(n);
+  }
 }
 
 Game::~Game() {

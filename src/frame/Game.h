@@ -38,6 +38,7 @@ struct GameOptions {
 class Game {
  public:
   static constexpr int kStartingTips = 3;
+  static constexpr int kMostTips = 1'000'000;
 
   explicit Game(GameOptions options = {});
   ~Game();

@@ -1,5 +1,6 @@
 #include "screens/Progress.h"
 
+#include <cmath>
 #include <optional>
 
 namespace lockout {
@@ -22,8 +23,13 @@ nlohmann::json toJson(const KeptInput& k) {
 
 std::optional<KeptInput> fromJson(const nlohmann::json& j) {
   if (!j.is_array() || j.size() < 2 || !j[0].is_string() || !j[1].is_number()) return std::nullopt;
-  for (size_t i = 2; i < j.size(); ++i)
-    if (!j[i].is_number()) return std::nullopt;
+  // Coordinates may be any finite number; item ids must fit an int.
+  for (size_t i = 1; i < j.size(); ++i)
+    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) return std::nullopt;
+  auto id = [&](size_t i) { return j[i].is_number_integer() && std::abs(j[i].get<double>()) < 1e9; };
+  if ((j[0] == "s" && j.size() == 3 && !id(2)) ||
+      (j[0] == "c" && j.size() == 4 && (!id(2) || !id(3))))
+    return std::nullopt;
   std::string tag = j[0].get<std::string>();
   KeptInput k;
   k.atMs = j[1].get<double>();
@@ -49,8 +55,10 @@ void Progress::load(const nlohmann::json& data) {
       if (n.is_number_integer()) won_.insert(n.get<int>());
   auto a = p->find("attempt");
   if (a == p->end() || !a->is_object()) return;
-  attempt.level = a->value("level", 0);
-  attempt.check = a->value("check", "");
+  if (auto l = a->find("level"); l != a->end() && l->is_number_integer())
+    attempt.level = l->get<int>();
+  if (auto c = a->find("check"); c != a->end() && c->is_string())
+    attempt.check = c->get<std::string>();
   if (auto ins = a->find("inputs"); ins != a->end() && ins->is_array())
     for (const auto& one : *ins)
       if (auto kept = fromJson(one)) attempt.inputs.push_back(*kept);

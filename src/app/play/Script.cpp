@@ -61,7 +61,8 @@ void ScriptRunner::runAll(std::istream& in, const std::string& name) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     try {
       run(line);
-    } catch (const ScriptError& e) {
+    } catch (const std::exception& e) {
+      // Whatever stops a line (a command, bad art, bad texts) is told on one line with its place.
       throw ScriptError(name + ":" + std::to_string(n) + ": " + e.what());
     }
   }

@@ -1,0 +1,77 @@
+// lockout-random: plays every room (or one) at random from a seed and checks
+// after every event what must hold in any room. A fault prints the seed,
+// level and event count that play it again.
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "app/random/RandomPlay.h"
+#include "frame/Game.h"
+#include "frame/LevelRegistry.h"
+
+namespace {
+
+int usage(const std::string& why) {
+  std::cerr
+      << "lockout-random: " << why << "\n"
+      << "usage: lockout-random [--seed N] [--events N per level] [--level N] [--run N events]\n";
+  return 2;
+}
+
+bool number(const char* text, long long& out) {
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtoll(text, &end, 10);
+  return text && *text && end && !*end && errno == 0 && out >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lockout;
+  RandomPlayOptions options;
+  options.seed = static_cast<std::uint64_t>(
+      std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFF);
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "-h" || a == "--help") {
+      usage("plays the rooms at random and checks them after every event");
+      return 0;
+    }
+    long long v = 0;
+    if (i + 1 >= argc || !number(argv[i + 1], v)) return usage(a + " needs a number of 0 or more");
+    ++i;
+    if (a == "--seed")
+      options.seed = static_cast<std::uint64_t>(v);
+    else if (a == "--events")
+      options.events = static_cast<long>(v);
+    else if (a == "--level")
+      options.level = static_cast<int>(v);
+    else if (a == "--run" && v > 0)
+      options.runLength = static_cast<int>(v);
+    else
+      return usage("unknown option " + a);
+  }
+  try {
+    Game game;
+    if (options.level && !findLevel(options.level))
+      return usage("level " + std::to_string(options.level) + " is not built");
+    std::cout << "lockout-random: seed " << options.seed << ", " << options.events
+              << " events per level" << std::endl;
+    auto start = std::chrono::steady_clock::now();
+    RandomPlayResult r = playAtRandom(game, options);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << r.events << " events in " << r.runs << " runs (" << r.wins << " won), "
+              << static_cast<long>(seconds > 0 ? r.events / seconds : 0) << " events a second\n";
+    if (r.failure) {
+      std::cerr << "lockout-random: seed " << options.seed << ": " << *r.failure << "\n";
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "lockout-random: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
