@@ -369,7 +369,7 @@ int pressToSolution(TestGame& t, const Mechanic& m) {
 TEST(SolutionPresses, DialsFromWhereTheyStand) {
   struct Case {
     const char* what;
-    DialSpec spec;
+    DialSpec def;
     std::vector<std::string> before;  // presses first
     int presses;
   };
@@ -382,8 +382,8 @@ TEST(SolutionPresses, DialsFromWhereTheyStand) {
     TestGame t;
     DialGroup lock;
     int solved = 0;
-    c.spec.onSolved = [&] { ++solved; };
-    t.open({scene([&](Scene& s) { lock.setup(s, std::move(c.spec)); })});
+    c.def.onSolved = [&] { ++solved; };
+    t.open({scene([&](Scene& s) { lock.setup(s, std::move(c.def)); })});
     for (const auto& p : c.before) t.press(p);
     solved = 0;
     ASSERT_EQ(t.level->current().mechanics().size(), 1u) << c.what;
