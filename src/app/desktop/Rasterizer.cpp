@@ -1,7 +1,8 @@
 #include "app/desktop/Rasterizer.h"
 
+#include "app/render/Raster.h"
+
 #include <cairo.h>
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -53,28 +54,7 @@ Bitmap rasterize(const std::string& defs, const std::string& content, Rect regio
       std::to_string(px0 / scale) + " " + std::to_string(py0 / scale) + " " +
       std::to_string(w / scale) + " " + std::to_string(h / scale) + "\">" + defs + content +
       "</svg>";
-  GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-  if (!handle) {
-    std::string why = error ? error->message : "unknown error";
-    if (error) g_error_free(error);
-    throw std::runtime_error("librsvg cannot read a piece of art: " + why);
-  }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(surface);
-  RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
-  bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
-  std::string why = ok ? "" : (error ? error->message : "unknown error");
-  if (error) g_error_free(error);
-  cairo_destroy(cr);
-  g_object_unref(handle);
-  if (!ok) {
-    cairo_surface_destroy(surface);
-    throw std::runtime_error("librsvg cannot draw a piece of art: " + why);
-  }
-
-  cairo_surface_flush(surface);
+  cairo_surface_t* surface = drawSvg(svg, w, h, "a piece of art");
   const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
   const int stride = cairo_image_surface_get_stride(surface) / 4;
   int x0, y0, x1, y1;
