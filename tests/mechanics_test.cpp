@@ -8,6 +8,7 @@
 #include "frame/ItemSlot.h"
 #include "frame/Keypad.h"
 #include "frame/SequencePad.h"
+#include "frame/SlotGroup.h"
 #include "frame/TileBoard.h"
 #include "frame/ToolGroup.h"
 #include "frame/Winding.h"
@@ -58,7 +59,8 @@ TEST(Dials, MirroredDialCopiesItsFrameToTheHub) {
   TestGame t;
   DialGroup lock;
   t.open({scene([](Scene&) {}), scene([&](Scene& s) {
-            lock.setup(s, {.dials = {"it3", "it4"}, .solution = {6, 6}, .mirror = DialSpec::Mirror{0, 4}});
+            lock.setup(
+                s, {.dials = {"it3", "it4"}, .solution = {6, 6}, .mirror = DialSpec::Mirror{0, 4}});
           })});
   t.level->showScene(1);
   t.press("it4");
@@ -71,7 +73,8 @@ TEST(Dials, ThroughZonesAndLamps) {
   TestGame t;
   DialGroup lock;
   t.open({scene([&](Scene& s) {
-    lock.setup(s, {.dials = {"it1", "it2"}, .solution = {2, 2}, .throughZones = true, .lamps = true});
+    lock.setup(s,
+               {.dials = {"it1", "it2"}, .solution = {2, 2}, .throughZones = true, .lamps = true});
   })});
   Scene& s = t.level->current();
   t.press("clickZone2");
@@ -139,7 +142,9 @@ TEST(Keypad, HidingKeysRestoreAfterAWrongFullEntry) {
   Keypad pad;
   bool solved = false;
   t.open({scene([&](Scene& s) {
-    pad.setup(s, {.keys = {"it9", "it10", "it11", "it12"}, .look = KeyLook::Hide, .solution = {3, 1, 2},
+    pad.setup(s, {.keys = {"it9", "it10", "it11", "it12"},
+                  .look = KeyLook::Hide,
+                  .solution = {3, 1, 2},
                   .onSolved = [&] { solved = true; }});
   })});
   Scene& s = t.level->current();
@@ -162,7 +167,9 @@ TEST(Keypad, IndicatorsLetAKeyBeEnteredTwice) {
   bool solved = false;
   t.open({scene([&](Scene& s) {
     s.hide({"it1", "it2"});
-    pad.setup(s, {.keys = {"clickZone1", "clickZone2"}, .look = KeyLook::Indicator, .solution = {1, 1, 2},
+    pad.setup(s, {.keys = {"clickZone1", "clickZone2"},
+                  .look = KeyLook::Indicator,
+                  .solution = {1, 1, 2},
                   .onSolved = [&] { solved = true; }});
   })});
   t.press("clickZone1");
@@ -216,7 +223,8 @@ TEST(SequencePad, SolvingDropsTheLists) {
   TestGame t;
   SequencePad pad;
   t.open({scene([&](Scene& s) {
-    pad.setup(s, {.buttons = {"it1", "it2", "it3", "it4"}, .stages = {{"it3", "it1", "it4", "it2"}}});
+    pad.setup(s,
+              {.buttons = {"it1", "it2", "it3", "it4"}, .stages = {{"it3", "it1", "it4", "it2"}}});
   })});
   t.press("it3");
   t.press("it1");
@@ -230,7 +238,9 @@ TEST(SequencePad, SolvingDropsTheLists) {
 TEST(SequencePad, AFinishedPadIgnoresAPressThatReachesALitButton) {
   TestGame t;
   SequencePad pad;
-  t.open({scene([&](Scene& s) { pad.setup(s, {.buttons = {"it1", "it2"}, .stages = {{"it2", "it1"}}}); })});
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2"}, .stages = {{"it2", "it1"}}});
+  })});
   Scene& s = t.level->current();
   t.press("it2");
   t.press("it1");
@@ -246,7 +256,8 @@ TEST(SequencePad, WrongPressRestoresEveryEnteredButton) {
   TestGame t;
   SequencePad pad;
   t.open({scene([&](Scene& s) {
-    pad.setup(s, {.buttons = {"it1", "it2", "it3", "it4", "it5"}, .stages = {{"it3", "it1", "it4", "it2"}}});
+    pad.setup(s, {.buttons = {"it1", "it2", "it3", "it4", "it5"},
+                  .stages = {{"it3", "it1", "it4", "it2"}}});
   })});
   Scene& s = t.level->current();
   t.press("it3");
@@ -310,7 +321,9 @@ TEST(ItemSlot, FillsWithAcceptedItemsAndGivesThemBack) {
   ItemSlot slot;
   int changes = 0;
   t.open({scene([&](Scene& s) {
-    slot.setup(s, {.piece = "it1", .frameOfItem = {{2, 3}, {5, 4}}, .soundOfItem = {{5, "ok"}},
+    slot.setup(s, {.piece = "it1",
+                   .frameOfItem = {{2, 3}, {5, 4}},
+                   .soundOfItem = {{5, "ok"}},
                    .onChange = [&] { ++changes; }});
   })});
   Level& l = *t.level;
@@ -327,9 +340,41 @@ TEST(ItemSlot, FillsWithAcceptedItemsAndGivesThemBack) {
   EXPECT_EQ(l.current().frame("it1"), 4);
   l.select(7);
   t.press("it1");
-  EXPECT_EQ(t.take(), (Trace{"hit it1", "item + 5"})) << "a full slot gives back, whatever is selected";
+  EXPECT_EQ(t.take(), (Trace{"hit it1", "item + 5"}))
+      << "a full slot gives back, whatever is selected";
   EXPECT_EQ(l.current().frame("it1"), 1);
   EXPECT_EQ(changes, 2);
+}
+
+TEST(SlotGroup, SolvedOnceEverySlotHoldsItsOwnAndThenStaysPut) {
+  TestGame t;
+  SlotGroup shelf;
+  int solved = 0;
+  t.open({scene([&](Scene& s) {
+    const std::map<int, int> frames = {{2, 2}, {3, 3}};
+    s.gotoFrame("it1", 3);  // the wrong item to begin with
+    shelf.setup(s, {.slots = {{.piece = "it1", .frameOfItem = frames},
+                              {.piece = "it2", .via = "clickZone2", .frameOfItem = frames}},
+                    .solution = {2, 3},
+                    .onSolved = [&] { ++solved; }});
+  })});
+  Level& l = *t.level;
+  EXPECT_TRUE(shelf.solutionSteps().empty()) << "item 2 is not at hand yet";
+  l.addItem(2);
+  EXPECT_EQ(shelf.solutionSteps(),
+            (std::vector<SolutionStep>{{"it1", 0}, {"it1", 2}, {"clickZone2", 3}}))
+      << "the wrong item comes out first, and the second slot is pressed through its zone";
+  t.press("it1");
+  l.select(3);
+  t.press("clickZone2");
+  EXPECT_EQ(solved, 0);
+  l.select(2);
+  t.press("it1");
+  EXPECT_EQ(solved, 1);
+  EXPECT_FALSE(shelf.pending());
+  t.press("it1");
+  EXPECT_EQ(l.current().frame("it1"), 2) << "a solved shelf keeps its items";
+  EXPECT_TRUE(l.inventory().empty());
 }
 
 TEST(ToolGroup, OnlyTheLastPieceConsumesTheTool) {
@@ -374,10 +419,22 @@ TEST(SolutionPresses, DialsFromWhereTheyStand) {
     int presses;
   };
   std::vector<Case> cases;
-  cases.push_back({"plain dials wrap from their last frame", {.dials = {"it1", "it2"}, .solution = {5, 2}}, {"it2", "it2"}, 4 + 5});
-  cases.push_back({"zones step their dials", {.dials = {"it1", "it2"}, .solution = {3, 1}, .throughZones = true}, {}, 2});
-  cases.push_back({"last and any-but rules", {.dials = {"it1", "it2"}, .solution = {FrameRule::last(), FrameRule::anyBut(1)}}, {}, 5 + 1});
-  cases.push_back({"a swing dial turns at its top", {.dials = {"it1"}, .solution = {2}, .swingTop = 4}, {"it1", "it1", "it1"}, 3});
+  cases.push_back({"plain dials wrap from their last frame",
+                   {.dials = {"it1", "it2"}, .solution = {5, 2}},
+                   {"it2", "it2"},
+                   4 + 5});
+  cases.push_back({"zones step their dials",
+                   {.dials = {"it1", "it2"}, .solution = {3, 1}, .throughZones = true},
+                   {},
+                   2});
+  cases.push_back({"last and any-but rules",
+                   {.dials = {"it1", "it2"}, .solution = {FrameRule::last(), FrameRule::anyBut(1)}},
+                   {},
+                   5 + 1});
+  cases.push_back({"a swing dial turns at its top",
+                   {.dials = {"it1"}, .solution = {2}, .swingTop = 4},
+                   {"it1", "it1", "it1"},
+                   3});
   for (auto& c : cases) {
     TestGame t;
     DialGroup lock;
@@ -398,7 +455,8 @@ TEST(SolutionPresses, TilesTurnTheShortWayRound) {
   bool solved = false;
   t.open({scene([&](Scene& s) {
     s.piece("pin2").setRotation(180);
-    board.setup(s, {.tiles = {"pin1", "pin2", "pin3"}, .solution = {-90, TileRule::either(90, 180), TileRule::any()},
+    board.setup(s, {.tiles = {"pin1", "pin2", "pin3"},
+                    .solution = {-90, TileRule::either(90, 180), TileRule::any()},
                     .onSolved = [&] { solved = true; }});
   })});
   EXPECT_EQ(pressToSolution(t, board), 3) << "three quarter turns for pin1, none for pin2 or pin3";
@@ -414,7 +472,9 @@ TEST(SolutionPresses, KeypadFinishesAWrongStartFirst) {
     Keypad pad;
     int solved = 0;
     t.open({scene([&](Scene& s) {
-      pad.setup(s, {.keys = {"it9", "it10", "it11", "it12"}, .look = KeyLook::Hide, .solution = {3, 1, 2},
+      pad.setup(s, {.keys = {"it9", "it10", "it11", "it12"},
+                    .look = KeyLook::Hide,
+                    .solution = {3, 1, 2},
                     .onSolved = [&] { ++solved; }});
     })});
     t.press(wrongStart ? "it12" : "it11");
@@ -436,7 +496,8 @@ TEST(SolutionPresses, SequencePadOneStageAtATime) {
                   .onSolved = [&] { solved = true; }});
   })});
   t.press("it2");
-  EXPECT_EQ(pad.solutionPresses(), (std::vector<std::string>{"it1"})) << "the rest of the stage in hand";
+  EXPECT_EQ(pad.solutionPresses(), (std::vector<std::string>{"it1"}))
+      << "the rest of the stage in hand";
   t.press("it1");
   EXPECT_EQ(stages, (std::vector<int>{1}));
   EXPECT_FALSE(solved);

@@ -9,19 +9,26 @@ namespace lockout {
 
 bool FrameRule::holds(const Clip& dial) const {
   switch (kind) {
-    case Kind::Exact: return dial.frame() == frame;
-    case Kind::Last: return dial.frame() == dial.frameCount();
-    case Kind::AnyBut: return dial.frame() != frame;
+    case Kind::Exact:
+      return dial.frame() == frame;
+    case Kind::Last:
+      return dial.frame() == dial.frameCount();
+    case Kind::AnyBut:
+      return dial.frame() != frame;
   }
   return false;
 }
 
-void stepDial(Clip& dial) { dial.gotoFrame(dial.frame() >= dial.frameCount() ? 1 : dial.frame() + 1); }
+void stepDial(Clip& dial) {
+  dial.gotoFrame(dial.frame() >= dial.frameCount() ? 1 : dial.frame() + 1);
+}
 
 void swingDial(Clip& dial, int top) {
   dial.gotoFrame(dial.frame() + dial.plusNum);
-  if (dial.frame() <= 1) dial.plusNum = 1;
-  else if (dial.frame() >= top) dial.plusNum = -1;
+  if (dial.frame() <= 1)
+    dial.plusNum = 1;
+  else if (dial.frame() >= top)
+    dial.plusNum = -1;
 }
 
 void DialGroup::setup(Scene& scene, DialSpec def) {
@@ -36,16 +43,17 @@ void DialGroup::setup(Scene& scene, DialSpec def) {
     Clip& dial = scene.piece(name);
     if (dial.num == 0) dial.num = static_cast<int>(i) + 1;
     scene.needFrames(name, std::max(spec_.solution[i].framesNeeded(), spec_.swingTop));
-    std::string target = name;
-    if (spec_.throughZones) target = "clickZone" + std::string(1, name.back());
-    scene.onPress(target, std::function<void()>([this, name] { press(scene_->piece(name)); }));
+    scene.onPress(target(name),
+                  std::function<void()>([this, name] { press(scene_->piece(name)); }));
     if (spec_.lamps) scene.piece("LED" + std::string(1, name.back()));
   }
 }
 
 void DialGroup::step(Clip& dial) {
-  if (spec_.swingTop > 0) swingDial(dial, spec_.swingTop);
-  else stepDial(dial);
+  if (spec_.swingTop > 0)
+    swingDial(dial, spec_.swingTop);
+  else
+    stepDial(dial);
 }
 
 void DialGroup::press(Clip& dial) {
@@ -68,10 +76,25 @@ bool DialGroup::solved() const {
   return true;
 }
 
+std::string DialGroup::target(const std::string& dial) const {
+  return spec_.throughZones ? "clickZone" + std::string(1, dial.back()) : dial;
+}
+
 void DialGroup::detach() {
   detached_ = true;
-  for (const auto& name : spec_.dials)
-    scene_->removeHandler(spec_.throughZones ? "clickZone" + std::string(1, name.back()) : name);
+  for (const auto& name : spec_.dials) scene_->removeHandler(target(name));
+}
+
+void DialGroup::attach(std::string_view dial) {
+  auto it = std::find(spec_.dials.begin(), spec_.dials.end(), dial);
+  if (it == spec_.dials.end())
+    throw std::logic_error(scene_->name() + ": \"" + std::string(dial) +
+                           "\" is not a dial of the group");
+  std::string name = *it;
+  detached_ = false;
+  scene_->removeHandler(target(name));
+  scene_->onPress(target(name),
+                  std::function<void()>([this, name] { press(scene_->piece(name)); }));
 }
 
 void DialGroup::hideAll() {
@@ -96,8 +119,9 @@ std::vector<std::string> DialGroup::solutionPresses() const {
       }
       return false;
     };
-    std::string target =
-        spec_.throughZones ? "clickZone" + std::string(1, spec_.dials[i].back()) : spec_.dials[i];
+    std::string zone = target(spec_.dials[i]);
+    // A dial still out of reach (not yet put in place): nothing to press yet.
+    if (!holds() && !scene_->piece(zone).hasPressHandler()) return {};
     // Stepped as the presses step it: a swing dial goes back and forth, a plain one wraps.
     for (int steps = 0; !holds(); ++steps) {
       if (steps > 2 * count + 2) return {};  // no press reaches the rule
@@ -110,7 +134,7 @@ std::vector<std::string> DialGroup::solutionPresses() const {
       } else {
         at = at >= count ? 1 : at + 1;
       }
-      presses.push_back(target);
+      presses.push_back(zone);
     }
   }
   return presses;
@@ -118,8 +142,7 @@ std::vector<std::string> DialGroup::solutionPresses() const {
 
 std::vector<std::string> DialGroup::pressPieces() const {
   std::vector<std::string> names;
-  for (const auto& name : spec_.dials)
-    names.push_back(spec_.throughZones ? "clickZone" + std::string(1, name.back()) : name);
+  for (const auto& name : spec_.dials) names.push_back(target(name));
   return names;
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/Mechanic.h"
@@ -71,12 +72,17 @@ class DialGroup : public Mechanic {
   bool solved() const;
   // Removes every dial's (or zone's) handler.
   void detach();
+  // Gives one dial (or its zone) its handler again and makes the group live:
+  // for dials that take presses only once they are uncovered or put in place.
+  void attach(std::string_view dial);
   void hideAll();
   std::vector<std::string> solutionPresses() const override;
   std::vector<std::string> pressPieces() const override;
+  bool pending() const override { return scene_ && !detached_ && !solved(); }
 
  private:
   void step(Clip& dial);
+  std::string target(const std::string& dial) const;
   Scene* scene_ = nullptr;
   DialSpec spec_;
   bool detached_ = false;

@@ -8,7 +8,7 @@ void ItemSlot::setup(Scene& scene, SlotSpec def) {
   scene_ = &scene;
   spec_ = std::move(def);
   for (const auto& [item, frame] : spec_.frameOfItem) scene.needFrames(spec_.piece, frame);
-  scene.onPress(spec_.piece, std::function<void()>([this] { press(); }));
+  scene.onPress(pressPiece(), std::function<void()>([this] { press(); }));
 }
 
 int ItemSlot::holds() const {
@@ -38,7 +38,7 @@ void ItemSlot::press() {
 }
 
 void ItemSlot::detach() {
-  scene_->removeHandler(spec_.piece);
+  scene_->removeHandler(pressPiece());
 }
 
 }  // namespace lockout

@@ -15,6 +15,8 @@ class Scene;
 
 struct SlotSpec {
   std::string piece;
+  // The hotspot pressed for the slot, when it is not the slot itself.
+  std::string via;
   std::map<int, int> frameOfItem;          // accepted item id -> its frame
   std::map<int, std::string> soundOfItem;  // default "click_object"
   // The cue plays before the slot takes the item (the order some rooms list).
@@ -31,6 +33,8 @@ class ItemSlot {
   void press();
   // The item the slot holds, or 0 when empty.
   int holds() const;
+  // The piece that takes its presses: the slot or the hotspot above it.
+  const std::string& pressPiece() const { return spec_.via.empty() ? spec_.piece : spec_.via; }
   void detach();
 
  private:

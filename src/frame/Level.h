@@ -50,6 +50,14 @@ class Level : private LevelUiHolder, public Clip {
   }
   void addItem(int item);
   const InventorySlot& selectedItem() const { return selected_; }
+  // What the rooms see of the selection. Each look is counted, so that a
+  // tool exploring the room can tell the presses that depend on the held
+  // item from those that do not.
+  int selectedForRoom() const {
+    ++selectionLooks_;
+    return selected_.item;
+  }
+  unsigned long selectionLooks() const { return selectionLooks_; }
   void removeSelectedItem();
   void addItemCombination(int a, int b, int c, std::function<void()> then = {});
   void showTutorial(bool show, std::vector<std::string> lines, std::function<void()> done);
@@ -133,6 +141,7 @@ class Level : private LevelUiHolder, public Clip {
   int current_ = 0;
   std::vector<int> items_;
   int selectedIndex_ = -1;
+  mutable unsigned long selectionLooks_ = 0;
   InventorySlot selected_;
   std::vector<Combination> combinations_;
   std::set<int> answers_;

@@ -4,10 +4,19 @@
 // a scene for its mechanics instead of trying every combination of a dial.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace lockout {
+
+// One press towards a solution, with the item that must be selected for it
+// (0: nothing selected).
+struct SolutionStep {
+  std::string piece;
+  int item = 0;
+  bool operator==(const SolutionStep&) const = default;
+};
 
 class Mechanic {
  public:
@@ -15,11 +24,23 @@ class Mechanic {
   // The pieces of its scene to press, in order, to reach the solution from
   // the state it is in now; empty when it is solved, finished or detached.
   virtual std::vector<std::string> solutionPresses() const = 0;
+  // The same presses with the item each needs selected. Mechanics that are
+  // pressed with empty hands need not say more.
+  virtual std::vector<SolutionStep> solutionSteps() const {
+    std::vector<SolutionStep> steps;
+    for (auto& piece : solutionPresses()) steps.push_back({piece, 0});
+    return steps;
+  }
+  // True while it waits for its solution (and takes presses for it).
+  virtual bool pending() const { return !solutionPresses().empty(); }
   // The pieces whose presses it takes.
   virtual std::vector<std::string> pressPieces() const = 0;
   // What it keeps outside the pieces (entered numbers, the stage reached),
   // so that two rooms whose pieces look alike are still told apart.
   virtual std::string stateKey() const { return {}; }
+  // Items that only it takes: while it is unsolved, moving them between the
+  // inventory and the mechanic changes nothing elsewhere in the room.
+  virtual std::set<int> ownItems() const { return {}; }
 };
 
 }  // namespace lockout

@@ -8,9 +8,19 @@
 namespace lockout {
 
 Clip& Scene::piece(std::string_view name) {
-  auto [it, fresh] = used_.try_emplace(std::string(name), 1);
-  (void)fresh;
-  if (Clip* c = child(name)) return *c;
+  // Rooms name their pieces constantly, so each name is looked up once and
+  // remembered while the piece stays in the scene.
+  auto known = pieces_.find(name);
+  if (known != pieces_.end()) {
+    ClipPtr c = known->second.lock();
+    if (c && c->parent() == this && c->name() == name) return *c;
+  }
+  if (used_.find(name) == used_.end()) used_.emplace(std::string(name), 1);
+  for (const auto& c : children())
+    if (c->name() == name) {
+      pieces_[std::string(name)] = c;
+      return *c;
+    }
   std::string why = takenOut_.count(name) ? "was taken out of the scene" : "is not in the art";
   missing_.insert(std::string(name));
   if (lenient_) {

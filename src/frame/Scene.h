@@ -10,9 +10,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,7 +69,7 @@ class Scene : public Clip {
   }
 
   // --- items ---
-  int selected() const { return lvl->selectedItem().item; }
+  int selected() const { return lvl->selectedForRoom(); }
   bool holding(int item) const { return selected() == item; }
   void consume() { lvl->removeSelectedItem(); }
   Scene& scene(int index) { return lvl->returnScene(index); }
@@ -105,6 +107,11 @@ class Scene : public Clip {
   bool lenient_ = false;
   std::map<std::string, ClipPtr, std::less<>> standIns_;
   std::vector<Mechanic*> mechanics_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::weak_ptr<Clip>, NameHash, std::equal_to<>> pieces_;
 };
 
 // A plain picture view: no handlers, cached as a bitmap.

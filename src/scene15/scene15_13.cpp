@@ -26,7 +26,7 @@ void scene15_13::place(const char* zone, const char* dial) {
   takeOut(zone);
   show(dial);
   consume();
-  onPress(dial, [this](lockout::Clip& d) { knobs.press(d); });
+  knobs.attach(dial);
 }
 
 // Either black knob fits either black socket; only the first plays a cue.

@@ -18,7 +18,7 @@ void scene15_15::onClickZone() {
   takeOut("clickZone");
   consume();
   show("it3");
-  onPress("it3", [this](lockout::Clip& meter) { meters.press(meter); });
+  meters.attach("it3");
   lvl->playSound("ok");
 }
 

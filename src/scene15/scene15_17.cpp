@@ -5,21 +5,16 @@ namespace scene15 {
 void scene15_17::setup() {
   hide({"it1", "it2", "it5", "it6", "it7", "it8"});
   // Frame 2 holds the sun token (item 4), frame 3 the moon token (item 3).
-  // The slots are pressed through the hotspots above them, and filling one
-  // clicks before the pair is tested.
+  // The sun belongs on the left, the moon on the right; the slots are
+  // pressed through the hotspots above them.
   const std::map<int, int> frames = {{4, 2}, {3, 3}};
   const std::map<int, std::string> cues = {{4, "click_num"}, {3, "click_num"}};
-  sun.setup(*this, {.piece = "it3", .frameOfItem = frames, .soundOfItem = cues, .onChange = [this] {
-                      onSlotChanged();
-                    }});
-  moon.setup(*this,
-             {.piece = "it4", .frameOfItem = frames, .soundOfItem = cues, .onChange = [this] {
-                onSlotChanged();
-              }});
-  sun.detach();
-  moon.detach();
-  onPress("clickZone1", [this] { sun.press(); });
-  onPress("clickZone2", [this] { moon.press(); });
+  pedestal.setup(
+      *this,
+      {.slots = {{.piece = "it3", .via = "clickZone1", .frameOfItem = frames, .soundOfItem = cues},
+                 {.piece = "it4", .via = "clickZone2", .frameOfItem = frames, .soundOfItem = cues}},
+       .solution = {4, 3},
+       .onSolved = [this] { onTokensPlaced(); }});
   onPress("clickZone3", [this] {
     lvl->showScene(15);
     lvl->backScene = 16;
@@ -31,12 +26,7 @@ void scene15_17::setup() {
   });
 }
 
-// The sun token belongs on the left, the moon token on the right. A slot
-// that is emptied leaves the pair unsolved, so the test never holds then.
-void scene15_17::onSlotChanged() {
-  if (sun.holds() != 4 || moon.holds() != 3) return;
-  removeHandler("clickZone1");
-  removeHandler("clickZone2");
+void scene15_17::onTokensPlaced() {
   takeOut("clickZone1");
   takeOut("clickZone2");
   show("it2");

@@ -3,8 +3,8 @@
 // chart on the wall.
 #pragma once
 
-#include "frame/ItemSlot.h"
 #include "frame/Scene.h"
+#include "frame/SlotGroup.h"
 
 namespace scene15 {
 
@@ -13,10 +13,9 @@ class scene15_17 : public lockout::Scene {
   void setup() override;
 
  private:
-  void onSlotChanged();
+  void onTokensPlaced();
   void onClickZone4();
-  lockout::ItemSlot sun;
-  lockout::ItemSlot moon;
+  lockout::SlotGroup pedestal;
 };
 
 }  // namespace scene15

@@ -27,7 +27,7 @@ void scene15_5::onClickZone() {
   for (int i = 0; i < 8; ++i) {
     show(kDials[i]);
     gotoFrame(kDials[i], kStart[i]);
-    onPress(kDials[i], [this](lockout::Clip& dial) { dials.press(dial); });
+    dials.attach(kDials[i]);
   }
 }
 

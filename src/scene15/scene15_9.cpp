@@ -22,7 +22,7 @@ void scene15_9::onSwitchesSet() {
   onPress("clickZone", &scene15_9::onClickZone);
   for (auto name : {"it4", "it5", "it6", "it7"}) {
     pressesAsWhole(name);
-    onPress(name, [this](lockout::Clip& dial) { arrows.press(dial); });
+    arrows.attach(name);
   }
   scene(16).show("it8");
   lvl->passAnswer(2);

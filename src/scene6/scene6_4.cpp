@@ -10,31 +10,28 @@ const int kSolution[] = {3, 5, 2, 4};  // duck, cactus, stapler, mug
 }  // namespace
 
 void scene6_4::setup() {
+  lockout::SlotGroupSpec spec{.solution = {kSolution, kSolution + 4},
+                              .onChange = [this] { mirrorOnHub(); },
+                              .onSolved = [this] { onSolved(); }};
   for (int k = 0; k < 4; ++k) {
     std::string name = "it" + std::to_string(k + 1);
     piece(name).num = k + 1;
     pressesAsWhole(name);
     gotoFrame(name, kStart[k]);
     // A cubby shows the item it holds on the frame of the item's id.
-    slots[k].setup(*this, {.piece = name,
-                           .frameOfItem = {{2, 2}, {3, 3}, {4, 4}, {5, 5}},
-                           .soundFirst = true,
-                           .onChange = [this] { onChange(); }});
+    spec.slots.push_back(
+        {.piece = name, .frameOfItem = {{2, 2}, {3, 3}, {4, 4}, {5, 5}}, .soundFirst = true});
   }
+  cubbies.setup(*this, std::move(spec));
 }
 
-void scene6_4::onChange() {
-  bool solved = true;
-  for (int k = 0; k < 4; ++k) {
-    int f = frame("it" + std::to_string(k + 1));
-    scene(0).gotoFrame("it" + std::to_string(k + 2), f);
-    solved = solved && f == kSolution[k];
-  }
-  if (solved) onSolved();
+// The hub's picture of the cabinet shows the cubbies as they are.
+void scene6_4::mirrorOnHub() {
+  for (int k = 0; k < 4; ++k)
+    scene(0).gotoFrame("it" + std::to_string(k + 2), frame("it" + std::to_string(k + 1)));
 }
 
 void scene6_4::onSolved() {
-  for (auto& slot : slots) slot.detach();
   Scene& hub = scene(0);
   hub.show("it6");
   hub.hide({"goto2", "goto4"});

@@ -2,10 +2,8 @@
 // order. The right order swings the cabinet open.
 #pragma once
 
-#include <array>
-
-#include "frame/ItemSlot.h"
 #include "frame/Scene.h"
+#include "frame/SlotGroup.h"
 
 namespace scene6 {
 
@@ -14,9 +12,9 @@ class scene6_4 : public lockout::Scene {
   void setup() override;
 
  private:
-  void onChange();
+  void mirrorOnHub();
   void onSolved();
-  std::array<lockout::ItemSlot, 4> slots;
+  lockout::SlotGroup cubbies;
 };
 
 }  // namespace scene6

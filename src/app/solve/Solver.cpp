@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -28,7 +29,7 @@ struct Act {
   int item = 0;       // Press: the item held for it (0: none)
   std::string piece;  // Press: the piece pressed
   int a = 0, b = 0;   // Combine: the two items; Solve: the mechanic's place in its scene
-  std::vector<std::string> presses;  // Solve: the presses it took when found
+  std::vector<SolutionStep> steps;  // Solve: the presses it took when found
 
   std::string label() const {
     switch (kind) {
@@ -84,19 +85,22 @@ void apply(Game& game, Level& level, const Act& act, std::vector<std::string>* l
     line("press " + name);
     game.press(centreOf(level, name));
   };
+  // Selects `item` (0: nothing) unless it is selected already.
+  auto hold = [&](int item) {
+    if (level.selectedItem().item == item) return;
+    if (item == 0) {
+      line("deselect");
+      level.deselect();
+      return;
+    }
+    line("select " + std::to_string(item));
+    if (!level.select(item))
+      throw std::runtime_error("item " + std::to_string(item) + " is not held");
+  };
   using K = Act::Kind;
   switch (act.kind) {
     case K::Press:
-      if (level.selectedItem().item != act.item) {
-        if (act.item == 0) {
-          line("deselect");
-          level.deselect();
-        } else {
-          line("select " + std::to_string(act.item));
-          if (!level.select(act.item))
-            throw std::runtime_error("item " + std::to_string(act.item) + " is not held");
-        }
-      }
+      hold(act.item);
       press(act.piece);
       break;
     case K::Back: {
@@ -114,13 +118,10 @@ void apply(Game& game, Level& level, const Act& act, std::vector<std::string>* l
       if (!level.finishBubble()) throw std::runtime_error("no bubble is on show");
       break;
     case K::Solve:
-      if (level.selectedItem().item) {
-        line("deselect");
-        level.deselect();
-      }
-      for (const auto& name : act.presses) {
+      for (const auto& step : act.steps) {
         if (level.won()) break;
-        press(name);
+        hold(step.item);
+        press(step.piece);
       }
       break;
   }
@@ -175,10 +176,10 @@ std::vector<Act> actionsAt(Level& level) {
   }
   const auto& mechanics = scene.mechanics();
   for (size_t i = 0; i < mechanics.size(); ++i) {
-    auto presses = mechanics[i]->solutionPresses();
-    if (!presses.empty())
+    auto steps = mechanics[i]->solutionSteps();
+    if (!steps.empty())
       acts.push_back(
-          {.kind = Act::Kind::Solve, .a = static_cast<int>(i), .presses = std::move(presses)});
+          {.kind = Act::Kind::Solve, .a = static_cast<int>(i), .steps = std::move(steps)});
   }
   return acts;
 }
@@ -219,7 +220,11 @@ void describe(const Clip& c, std::string& out) {
 // scene does), the selection, the scene on show and its back target, the
 // answer steps, the bubble and the win. Not the selection: every action
 // sets it for itself before it presses, so it changes nothing ahead.
-Key stateKey(Level& level) {
+//
+// `roomOnly` leaves out the scenes' pieces and `skipItems` some items, to
+// tell whether a press on a puzzle changed anything beyond the puzzle and
+// the pictures of it.
+Key stateKey(Level& level, bool roomOnly = false, const std::set<int>& skipItems = {}) {
   std::string s;
   s.reserve(16384);
   s += "scene" + std::to_string(level.currentIndex()) + ",back" + std::to_string(level.backScene);
@@ -228,7 +233,8 @@ Key stateKey(Level& level) {
   std::vector<int> inv = level.inventory();
   std::sort(inv.begin(), inv.end());
   s += ",inv";
-  for (int i : inv) s += " " + std::to_string(i);
+  for (int i : inv)
+    if (!skipItems.count(i)) s += " " + std::to_string(i);
   s += ",ans";
   for (int a : level.answers()) s += " " + std::to_string(a);
   s += ",comb";
@@ -236,6 +242,7 @@ Key stateKey(Level& level) {
     s += " " + std::to_string(k.a) + "+" + std::to_string(k.b) + "=" + std::to_string(k.c);
   for (int i = 0; i < level.sceneCount(); ++i) {
     Scene& scene = level.returnScene(i);
+    if (roomOnly) break;
     s += "\n#";
     for (const Mechanic* m : scene.mechanics()) s += m->stateKey() + ";";
     for (const auto& child : scene.children()) describe(*child, s);
@@ -249,6 +256,7 @@ Key stateKey(Level& level) {
 }
 
 struct Node {
+  Key key{};
   std::uint32_t parent = 0;
   Act act;  // how it was first reached
   int scene = 0;
@@ -259,6 +267,16 @@ struct Node {
   bool probe = false;
   std::vector<std::uint32_t> next;
 };
+
+// The puzzle mechanic of `scene` that `act` presses, if any.
+const Mechanic* mechanicPressed(const Scene& scene, const Act& act) {
+  if (act.kind != Act::Kind::Press) return nullptr;
+  for (const Mechanic* m : scene.mechanics()) {
+    auto pieces = m->pressPieces();
+    if (std::find(pieces.begin(), pieces.end(), act.piece) != pieces.end()) return m;
+  }
+  return nullptr;
+}
 
 std::vector<const Act*> pathTo(const std::deque<Node>& nodes, std::uint32_t id) {
   std::vector<const Act*> path;
@@ -292,20 +310,16 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
 
   // True when `act` was a press on a puzzle mechanic that is still unsolved.
   auto probing = [&nodes](Level& level, std::uint32_t parent, const Act* act) {
-    if (!act || act->kind != Act::Kind::Press) return false;
-    for (const Mechanic* m : level.returnScene(nodes[parent].scene).mechanics()) {
-      auto pieces = m->pressPieces();
-      if (std::find(pieces.begin(), pieces.end(), act->piece) != pieces.end() &&
-          !m->solutionPresses().empty())
-        return true;
-    }
-    return false;
+    if (!act) return false;
+    const Mechanic* m = mechanicPressed(level.returnScene(nodes[parent].scene), *act);
+    return m && m->pending();
   };
-  auto visit = [&](Level& level, std::uint32_t parent, const Act* act) -> std::uint32_t {
-    Key key = stateKey(level);
+  auto visit = [&](Level& level, const Key& key, std::uint32_t parent,
+                   const Act* act) -> std::uint32_t {
     auto [it, fresh] = index.try_emplace(key, static_cast<std::uint32_t>(nodes.size()));
     if (fresh) {
       Node n;
+      n.key = key;
       n.parent = parent;
       if (act) n.act = *act;
       n.scene = level.currentIndex();
@@ -317,7 +331,8 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
     return it->second;
   };
 
-  visit(replay(game, number, {}), 0, nullptr);
+  Level& opened = replay(game, number, {});
+  visit(opened, stateKey(opened), 0, nullptr);
   std::deque<std::uint32_t> queue{0};
   std::uint32_t firstWin = UINT32_MAX;
   while (!queue.empty()) {
@@ -332,18 +347,47 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
       break;
     }
     auto path = pathTo(nodes, id);
-    std::vector<Act> acts = actionsAt(replay(game, number, path));
+    Level* at = &replay(game, number, path);
+    std::vector<Act> acts = actionsAt(*at);
     if (nodes[id].probe)
       acts.erase(std::remove_if(acts.begin(), acts.end(),
                                 [](const Act& a) { return a.kind != Act::Kind::Solve; }),
                  acts.end());
+    // Most actions change nothing (an item that fits nowhere, a press on a
+    // picture); the level is then still where it was and need not be
+    // opened and replayed again for the next action.
+    bool atParent = true;
+    // Pieces whose press with empty hands never asked what the player holds:
+    // pressing them with an item does the same, and is not tried.
+    std::set<std::string> blind;
     for (size_t i = 0; i < acts.size(); ++i) {
       std::uint32_t to;
+      if (acts[i].kind == Act::Kind::Press && acts[i].item && blind.count(acts[i].piece)) continue;
       try {
-        Level& level = replay(game, number, path);
+        if (!atParent) at = &replay(game, number, path);
+        atParent = false;
+        Level& level = *at;
+        // A press that only moves a puzzle along (a dial turned, an item
+        // put in its slot) leads nowhere new: every puzzle can be set right
+        // from any setting, and setting it to its solution stands for all
+        // of them (a puzzle that stays live after its solution is only
+        // set wrong again). What a press gives the room (an item, an
+        // answer, another view) is kept and explored.
+        const Mechanic* m = mechanicPressed(level.current(), acts[i]);
+        std::optional<Key> around;
+        if (m) around = stateKey(level, true, m->ownItems());
+        unsigned long looks = level.selectionLooks();
         apply(game, level, acts[i], nullptr);
+        if (acts[i].kind == Act::Kind::Press && !acts[i].item && level.selectionLooks() == looks)
+          blind.insert(acts[i].piece);
+        if (around && m->pending() && stateKey(level, true, m->ownItems()) == *around) continue;
+        Key key = stateKey(level);
+        if (key == nodes[id].key) {
+          atParent = true;
+          continue;
+        }
         size_t before = nodes.size();
-        to = visit(level, id, &acts[i]);
+        to = visit(level, key, id, &acts[i]);
         if (nodes.size() > before) queue.push_back(to);
       } catch (const std::exception& e) {
         std::string where = game.level() ? game.level()->current().name() : std::string("?");
@@ -355,6 +399,16 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
     }
   }
   report.states = nodes.size();
+  if (options.busiest) {
+    std::map<std::string, size_t> reached;
+    for (const auto& n : nodes)
+      if (&n != &nodes.front())
+        ++reached[game.level()->returnScene(nodes[n.parent].scene).name() + ": " + n.act.label() +
+                  (n.probe ? " (probe)" : "")];
+    for (auto& [what, count] : reached) report.busiest.push_back({count, what});
+    std::sort(report.busiest.rbegin(), report.busiest.rend());
+    if (report.busiest.size() > options.busiest) report.busiest.resize(options.busiest);
+  }
   report.escapable = firstWin != UINT32_MAX;
   if (report.escapable)
     report.win = described(game, number, pathTo(nodes, firstWin), &report.opening);

@@ -44,10 +44,14 @@ struct SolveReport {
   std::vector<DeadEnd> deadEnds;      // sorted by key
   size_t deadStates = 0;
   std::vector<std::string> faults;  // actions that threw, with their path
+  // The actions that led to the most new states, with their counts: where
+  // to look when a room's search grows too large.
+  std::vector<std::pair<size_t, std::string>> busiest;
 };
 
 struct SolveOptions {
   size_t maxStates = 400000;
+  size_t busiest = 0;  // how many of the busiest actions to report
 };
 
 SolveReport solveLevel(Game& game, int number, const SolveOptions& options = {});

@@ -2,8 +2,10 @@
 // level, whether the room can be escaped, a shortest win (as a lockout-play
 // script), the answer steps no play reports and every dead end.
 //
-//   lockout-solve [--known DIR] [--script] [LEVEL...]
+//   lockout-solve [--known DIR] [--script] [--max-states N] [--busiest N] [LEVEL...]
 //
+// --busiest N lists the N actions that led to the most new states: where a
+// room's search grows.
 // With --known, DIR/levelN.deadends lists the dead ends that are known and
 // explained; the run fails when a level cannot be escaped, its win does not
 // replay, an action throws, or a dead end is new or unexplained.
@@ -21,7 +23,8 @@ namespace {
 
 int usage(const std::string& why) {
   std::cerr << "lockout-solve: " << why << "\n"
-            << "usage: lockout-solve [--known DIR] [--script] [--max-states N] [LEVEL...]\n";
+            << "usage: lockout-solve [--known DIR] [--script] [--max-states N] [--busiest N] "
+               "[LEVEL...]\n";
   return 2;
 }
 
@@ -53,6 +56,9 @@ int main(int argc, char** argv) {
     } else if (a == "--max-states") {
       if (++i >= argc) return usage("--max-states needs a number");
       options.maxStates = std::strtoul(argv[i], nullptr, 10);
+    } else if (a == "--busiest") {
+      if (++i >= argc) return usage("--busiest needs a number");
+      options.busiest = std::strtoul(argv[i], nullptr, 10);
     } else if (a == "-h" || a == "--help") {
       usage("explores levels and reports wins and dead ends");
       return 0;
@@ -77,6 +83,8 @@ int main(int argc, char** argv) {
                         ? "escapable, shortest win " + std::to_string(r.win.size()) + " actions"
                         : std::string("NOT escapable"))
                 << "\n";
+      for (const auto& [count, what] : r.busiest)
+        std::cout << "  busiest: " << count << " states from " << what << "\n";
       std::cout << "  answer steps never reported: " << joined(r.stepsNeverReached)
                 << " (marked never in the texts: " << joined(r.stepsMarkedNever) << ")\n";
       std::cout << "  dead ends: " << r.deadEnds.size() << " ways in, " << r.deadStates
