@@ -449,6 +449,28 @@ TEST(SolutionPresses, DialsFromWhereTheyStand) {
   }
 }
 
+TEST(SolutionPresses, NothingUntilThePiecesAreInReach) {
+  TestGame t;
+  Winding toy;
+  DialGroup knobs;
+  t.open({scene([&](Scene& s) {
+    s.hide("it1");
+    toy.setup(s, {.piece = "it1"});
+    knobs.setup(s, {.dials = {"it2", "it3"}, .solution = {2, 2}});
+    s.removeHandler("it3");  // the second knob is not in its socket yet
+  })});
+  Scene& s = t.level->current();
+  EXPECT_TRUE(toy.solutionPresses().empty()) << "a hidden toy cannot be wound";
+  EXPECT_TRUE(toy.pending());
+  s.show("it1");
+  t.press("it1");
+  EXPECT_EQ(pressToSolution(t, toy), 4) << "six frames, one wound already";
+  EXPECT_FALSE(toy.pending());
+  EXPECT_TRUE(knobs.solutionPresses().empty()) << "a knob still out of its socket";
+  knobs.attach("it3");
+  EXPECT_EQ(pressToSolution(t, knobs), 2);
+}
+
 TEST(SolutionPresses, TilesTurnTheShortWayRound) {
   TestGame t;
   TileBoard board;

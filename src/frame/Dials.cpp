@@ -121,7 +121,7 @@ std::vector<std::string> DialGroup::solutionPresses() const {
     };
     std::string zone = target(spec_.dials[i]);
     // A dial still out of reach (not yet put in place): nothing to press yet.
-    if (!holds() && !scene_->piece(zone).hasPressHandler()) return {};
+    if (!holds() && !scene_->pressable(zone)) return {};
     // Stepped as the presses step it: a swing dial goes back and forth, a plain one wraps.
     for (int steps = 0; !holds(); ++steps) {
       if (steps > 2 * count + 2) return {};  // no press reaches the rule

@@ -16,8 +16,9 @@
 namespace lockout {
 
 namespace {
-// The one global of the game: the Game that is running.
-Game* running = nullptr;
+// The one global of the game: the Game that is running. One a thread, so
+// that the tools that explore a room can run a game on each core.
+thread_local Game* running = nullptr;
 }  // namespace
 
 Game::Game(GameOptions options)
@@ -39,7 +40,8 @@ Game::Game(GameOptions options)
   // What the game and its shell keep; a file with none of them is not ours.
   mySO.keys = {"rated", "tipsNum", "language", "sound", "progress", "rewardsDue"};
   mySO.load();
-  if (auto r = mySO.data.find("rated"); r != mySO.data.end() && r->is_boolean()) rated = r->get<bool>();
+  if (auto r = mySO.data.find("rated"); r != mySO.data.end() && r->is_boolean())
+    rated = r->get<bool>();
   // A count no player could have earned is not ours: keep the default.
   if (auto t = mySO.data.find("tipsNum"); t != mySO.data.end() && t->is_number_integer()) {
     auto n = t->get<std::int64_t>();
@@ -58,9 +60,13 @@ Game& Game::instance() {
   return *running;
 }
 
-bool Game::exists() { return running != nullptr; }
+bool Game::exists() {
+  return running != nullptr;
+}
 
-Level* Game::level() const { return dynamic_cast<Level*>(child("level")); }
+Level* Game::level() const {
+  return dynamic_cast<Level*>(child("level"));
+}
 
 Clip* Game::topWindow() const {
   return stage_.children().empty() ? nullptr : stage_.children().back().get();
@@ -108,7 +114,9 @@ void Game::removeWindow() {
   emit({Event::Kind::WindowClosed, 0, {}});
 }
 
-void Game::playSound(std::string_view cue) { emit({Event::Kind::Sound, 0, std::string(cue)}); }
+void Game::playSound(std::string_view cue) {
+  emit({Event::Kind::Sound, 0, std::string(cue)});
+}
 
 void Game::press(Point p) {
   Clip* top = topWindow();

@@ -8,19 +8,8 @@
 namespace lockout {
 
 Clip& Scene::piece(std::string_view name) {
-  // Rooms name their pieces constantly, so each name is looked up once and
-  // remembered while the piece stays in the scene.
-  auto known = pieces_.find(name);
-  if (known != pieces_.end()) {
-    ClipPtr c = known->second.lock();
-    if (c && c->parent() == this && c->name() == name) return *c;
-  }
   if (used_.find(name) == used_.end()) used_.emplace(std::string(name), 1);
-  for (const auto& c : children())
-    if (c->name() == name) {
-      pieces_[std::string(name)] = c;
-      return *c;
-    }
+  if (Clip* c = findPiece(name)) return *c;
   std::string why = takenOut_.count(name) ? "was taken out of the scene" : "is not in the art";
   missing_.insert(std::string(name));
   if (lenient_) {
@@ -49,7 +38,24 @@ void Scene::takeOut(std::string_view name) {
   Clip* c = child(name);
   if (!c) return;
   takenOut_.insert(std::string(name));
+  pieceIndex_.clear();
   c->removeFromParent();
+}
+
+// Rooms name their pieces constantly: the scene's children are indexed by
+// name once (again whenever their number changes), the first of a name
+// winning as a search would have it.
+Clip* Scene::findPiece(std::string_view name) {
+  if (pieceIndex_.empty() || indexedChildren_ != children().size()) {
+    pieceIndex_.clear();
+    for (const auto& c : children()) pieceIndex_.emplace_back(c->name(), c.get());
+    std::stable_sort(pieceIndex_.begin(), pieceIndex_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    indexedChildren_ = children().size();
+  }
+  auto it = std::lower_bound(pieceIndex_.begin(), pieceIndex_.end(), name,
+                             [](const auto& entry, std::string_view n) { return entry.first < n; });
+  return it != pieceIndex_.end() && it->first == name ? it->second : nullptr;
 }
 
 void Scene::onPress(std::string_view name, std::function<void()> fn) {

@@ -10,11 +10,9 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,6 +36,12 @@ class Scene : public Clip {
   // when the art has none (or it was taken out of the scene).
   Clip& piece(std::string_view name);
   bool has(std::string_view name) const { return child(name) != nullptr; }
+  // True when a press on the piece reaches its handler: shown, taking
+  // presses, and handled.
+  bool pressable(std::string_view name) {
+    Clip& c = piece(name);
+    return c.visible() && c.takesPresses() && c.hasPressHandler();
+  }
   void show(std::string_view name) { piece(name).setVisible(true); }
   void hide(std::string_view name) { piece(name).setVisible(false); }
   void show(std::initializer_list<std::string_view> names);
@@ -94,6 +98,11 @@ class Scene : public Clip {
   // The puzzle mechanics set up on this scene, in the order of their set-up.
   const std::vector<Mechanic*>& mechanics() const { return mechanics_; }
   void addMechanic(Mechanic& m);
+  // A flag of the scene's own (not shown by any piece) that changes what
+  // later presses do, such as a bubble that shows once: tools that tell two
+  // states of a room apart read it.
+  void keepsState(const bool& flag) { flags_.push_back(&flag); }
+  const std::vector<const bool*>& flags() const { return flags_; }
 
  private:
   friend class Level;
@@ -107,11 +116,10 @@ class Scene : public Clip {
   bool lenient_ = false;
   std::map<std::string, ClipPtr, std::less<>> standIns_;
   std::vector<Mechanic*> mechanics_;
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::weak_ptr<Clip>, NameHash, std::equal_to<>> pieces_;
+  std::vector<const bool*> flags_;
+  Clip* findPiece(std::string_view name);
+  std::vector<std::pair<std::string_view, Clip*>> pieceIndex_;
+  size_t indexedChildren_ = 0;
 };
 
 // A plain picture view: no handlers, cached as a bitmap.

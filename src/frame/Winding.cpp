@@ -9,6 +9,19 @@ void Winding::setup(Scene& scene, WindingSpec def) {
   spec_ = std::move(def);
   scene.needFrames(spec_.piece, 2);
   scene.onPress(spec_.piece, std::function<void()>([this] { press(); }));
+  scene.addMechanic(*this);
+}
+
+bool Winding::wound() const {
+  const Clip& piece = scene_->piece(spec_.piece);
+  return piece.frame() >= piece.frameCount();
+}
+
+std::vector<std::string> Winding::solutionPresses() const {
+  if (!scene_ || wound() || !scene_->pressable(spec_.piece)) return {};
+  const Clip& piece = scene_->piece(spec_.piece);
+  return std::vector<std::string>(static_cast<size_t>(piece.frameCount() - piece.frame()),
+                                  spec_.piece);
 }
 
 void Winding::press() {

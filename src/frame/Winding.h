@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "frame/Mechanic.h"
+
 namespace lockout {
 
 class Scene;
@@ -16,7 +18,7 @@ struct WindingSpec {
   std::string sound = "click_num";
 };
 
-class Winding {
+class Winding : public Mechanic {
  public:
   Winding() = default;
   Winding(const Winding&) = delete;
@@ -24,6 +26,11 @@ class Winding {
   // Attaches the handler (several may be wound in one scene, one object each).
   void setup(Scene& scene, WindingSpec def);
   void press();
+  bool wound() const;
+
+  std::vector<std::string> solutionPresses() const override;
+  std::vector<std::string> pressPieces() const override { return {spec_.piece}; }
+  bool pending() const override { return scene_ && !wound(); }
 
  private:
   Scene* scene_ = nullptr;

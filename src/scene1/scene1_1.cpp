@@ -5,6 +5,7 @@
 namespace scene1 {
 
 void scene1_1::setup() {
+  keepsState(flag);
   hide({"it3", "it6", "it7", "it10"});
   show({"it2", "gotoWin", "goto1", "goto2", "goto3", "goto4"});
   cover("goto4", "gotoWin");

@@ -5,6 +5,7 @@
 namespace scene1 {
 
 void scene1_2::setup() {
+  keepsState(flag);
   hide("it4");
   onPress("goto3", &scene1_2::onGoto3);
 }

@@ -6,9 +6,10 @@
 namespace scene1 {
 
 void scene1_7::setup() {
-  lock.setup(*this, {.dials = {"it1", "it2", "it3"},
-                     .solution = {2, 5, 3},
-                     .onSolved = [this] { onSolved(); }});
+  keepsState(flag);
+  lock.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {2, 5, 3}, .onSolved = [this] {
+                       onSolved();
+                     }});
 }
 
 // The dials keep their handler, but the only way in (the box's clickZone) closes.

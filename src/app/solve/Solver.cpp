@@ -1,21 +1,29 @@
 #include "app/solve/Solver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "app/play/Script.h"
 #include "display/HitTest.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
+#include "frame/LevelDef.h"
+#include "frame/LevelRegistry.h"
 #include "frame/Scene.h"
 
 namespace lockout {
@@ -128,9 +136,9 @@ void apply(Game& game, Level& level, const Act& act, std::vector<std::string>* l
   settle(game, lines);
 }
 
-Level& replay(Game& game, int number, const std::vector<const Act*>& path,
+Level& replay(Game& game, const LevelDef& def, const std::vector<const Act*>& path,
               std::vector<std::string>* lines = nullptr) {
-  Level& level = game.openLevel(number);
+  Level& level = game.openLevel(def);
   settle(game, lines);
   for (const Act* act : path) apply(game, level, *act, lines);
   return level;
@@ -196,63 +204,80 @@ struct KeyHash {
   }
 };
 
-void describe(const Clip& c, std::string& out) {
-  out += c.name();
-  out += c.visible() ? "|v" : "|h";
-  out += std::to_string(c.frame());
-  out += '|';
-  out += std::to_string(std::lround(c.rotation()));
-  out += c.takesPresses() ? "|p" : "|n";
-  out += c.takesPressesAsWhole() ? "w" : "";
-  out += c.hasPressHandler() ? "|H" : "|-";
-  out += '|';
-  out += std::to_string(c.num);
-  out += ',';
-  out += std::to_string(c.plusNum);
-  if (c.text()) out += "|t" + *c.text();
-  out += '{';
-  for (const auto& child : c.children()) describe(*child, out);
-  out += '}';
+// Two lanes of 64 bits, mixed word by word: a chance collision between two
+// of a room's states would need both to agree.
+struct Hasher {
+  std::uint64_t h1 = 0x9e3779b97f4a7c15ULL, h2 = 0xc2b2ae3d27d4eb4fULL;
+  void add(std::uint64_t v) {
+    h1 = (h1 ^ v) * 0xff51afd7ed558ccdULL;
+    h1 ^= h1 >> 33;
+    h2 = (h2 + v + 0x632be59bd9b4e019ULL) * 0xc4ceb9fe1a85ec53ULL;
+    h2 ^= h2 >> 29;
+  }
+  void add(std::string_view text) {
+    add(text.size());
+    std::uint64_t word = 0;
+    size_t n = 0;
+    for (unsigned char ch : text) {
+      word = word << 8 | ch;
+      if (++n % 8 == 0) add(std::exchange(word, 0));
+    }
+    if (n % 8) add(word);
+  }
+};
+
+void describe(const Clip& c, Hasher& h) {
+  h.add(c.name());
+  h.add(static_cast<std::uint64_t>(c.visible()) | c.takesPresses() << 1 |
+        c.takesPressesAsWhole() << 2 | c.hasPressHandler() << 3);
+  h.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.frame())) << 32 |
+        static_cast<std::uint32_t>(std::lround(c.rotation())));
+  h.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.num)) << 32 |
+        static_cast<std::uint32_t>(c.plusNum));
+  if (c.text()) h.add(*c.text());
+  h.add(c.children().size());
+  for (const auto& child : c.children()) describe(*child, h);
 }
 
 // Everything the level shows: every piece of every scene, the mechanics'
 // own entries, the inventory (as a multiset: its order changes nothing a
-// scene does), the selection, the scene on show and its back target, the
-// answer steps, the bubble and the win. Not the selection: every action
-// sets it for itself before it presses, so it changes nothing ahead.
+// scene does), the scene on show, the answer steps, the bubble and the win.
+// Not the selection: every action sets it for itself before it presses, so
+// it changes nothing ahead. Not where the back control leads: no room reads
+// it, and it leads to a view the player came from, which is reachable
+// anyway in the same room.
 //
 // `roomOnly` leaves out the scenes' pieces and `skipItems` some items, to
 // tell whether a press on a puzzle changed anything beyond the puzzle and
 // the pictures of it.
-Key stateKey(Level& level, bool roomOnly = false, const std::set<int>& skipItems = {}) {
-  std::string s;
-  s.reserve(16384);
-  s += "scene" + std::to_string(level.currentIndex()) + ",back" + std::to_string(level.backScene);
-  s += level.won() ? ",won" : "";
-  s += level.ui.bubbleOnShow() ? ",bubble" + level.ui.bubbleLine() : "";
+Key stateKey(Level& level, bool roomOnly = false, const std::set<int>& skipItems = {});
+Key stateKey(Level& level, bool roomOnly, const std::set<int>& skipItems) {
+  Hasher h;
+  h.add(static_cast<std::uint64_t>(level.currentIndex()));
+  h.add(level.won() ? 1 : 0);
+  h.add(level.ui.bubbleOnShow() ? level.ui.bubbleLine() : std::string_view("-"));
   std::vector<int> inv = level.inventory();
   std::sort(inv.begin(), inv.end());
-  s += ",inv";
-  for (int i : inv)
-    if (!skipItems.count(i)) s += " " + std::to_string(i);
-  s += ",ans";
-  for (int a : level.answers()) s += " " + std::to_string(a);
-  s += ",comb";
+  inv.erase(std::remove_if(inv.begin(), inv.end(), [&](int i) { return skipItems.count(i) > 0; }),
+            inv.end());
+  h.add(inv.size());
+  for (int i : inv) h.add(static_cast<std::uint64_t>(i));
+  h.add(level.answers().size());
+  for (int a : level.answers()) h.add(static_cast<std::uint64_t>(a));
+  h.add(level.combinations().size());
   for (const auto& k : level.combinations())
-    s += " " + std::to_string(k.a) + "+" + std::to_string(k.b) + "=" + std::to_string(k.c);
-  for (int i = 0; i < level.sceneCount(); ++i) {
-    Scene& scene = level.returnScene(i);
-    if (roomOnly) break;
-    s += "\n#";
-    for (const Mechanic* m : scene.mechanics()) s += m->stateKey() + ";";
-    for (const auto& child : scene.children()) describe(*child, s);
-  }
-  std::uint64_t h1 = 1469598103934665603ULL, h2 = 0x84222325cbf29ce4ULL;
-  for (unsigned char ch : s) {
-    h1 = (h1 ^ ch) * 1099511628211ULL;
-    h2 = (h2 + ch + 1) * 0x100000001b3ULL ^ (h2 >> 29);
-  }
-  return {h1, h2};
+    h.add(static_cast<std::uint64_t>(k.a) << 40 ^ static_cast<std::uint64_t>(k.b) << 20 ^
+          static_cast<std::uint64_t>(k.c));
+  if (!roomOnly)
+    for (int i = 0; i < level.sceneCount(); ++i) {
+      Scene& scene = level.returnScene(i);
+      for (const bool* flag : scene.flags()) h.add(*flag ? 1 : 0);
+      h.add(scene.mechanics().size());
+      for (const Mechanic* m : scene.mechanics()) h.add(m->stateKey());
+      h.add(scene.children().size());
+      for (const auto& child : scene.children()) describe(*child, h);
+    }
+  return {h.h1, h.h2};
 }
 
 struct Node {
@@ -285,10 +310,11 @@ std::vector<const Act*> pathTo(const std::deque<Node>& nodes, std::uint32_t id) 
   return path;
 }
 
-std::vector<SolveAction> described(Game& game, int number, const std::vector<const Act*>& path,
+std::vector<SolveAction> described(Game& game, const LevelDef& def,
+                                   const std::vector<const Act*>& path,
                                    std::vector<std::string>* opening = nullptr) {
   std::vector<SolveAction> out;
-  Level& level = game.openLevel(number);
+  Level& level = game.openLevel(def);
   settle(game, opening);
   for (const Act* act : path) {
     SolveAction a{act->label(), {}};
@@ -298,104 +324,164 @@ std::vector<SolveAction> described(Game& game, int number, const std::vector<con
   return out;
 }
 
+// What one state's actions lead to, found on one thread's own game.
+struct Edge {
+  Act act;
+  Key key;
+  int scene = 0;
+  bool won = false;
+  bool probe = false;
+};
+struct Expansion {
+  std::vector<Edge> edges;
+  std::set<int> answers;  // every answer step reported in the states reached
+  std::vector<std::string> faults;
+};
+
+Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>& path,
+                 const Node& node) {
+  Expansion out;
+  Level* at = &replay(game, def, path);
+  std::vector<Act> acts = actionsAt(*at);
+  if (node.probe)
+    acts.erase(std::remove_if(acts.begin(), acts.end(),
+                              [](const Act& a) { return a.kind != Act::Kind::Solve; }),
+               acts.end());
+  // Most actions change nothing (an item that fits nowhere, a press on a
+  // picture); the level is then still where it was and need not be opened
+  // and replayed again for the next action.
+  bool atParent = true;
+  // Pieces whose press with empty hands never asked what the player holds:
+  // pressing them with an item does the same, and is not tried.
+  std::set<std::string> blind;
+  for (const Act& act : acts) {
+    if (act.kind == Act::Kind::Press && act.item && blind.count(act.piece)) continue;
+    try {
+      if (!atParent) at = &replay(game, def, path);
+      atParent = false;
+      Level& level = *at;
+      // A press that only moves a puzzle along (a dial turned, an item put
+      // in its slot) leads nowhere new: every puzzle can be set right from
+      // any setting, and setting it to its solution stands for all of them
+      // (a puzzle that stays live after its solution is only set wrong
+      // again). What a press gives the room (an item, an answer, another
+      // view) is kept and explored.
+      const Mechanic* m = mechanicPressed(level.current(), act);
+      std::optional<Key> around;
+      if (m) around = stateKey(level, true, m->ownItems());
+      unsigned long looks = level.selectionLooks();
+      apply(game, level, act, nullptr);
+      if (act.kind == Act::Kind::Press && !act.item && level.selectionLooks() == looks)
+        blind.insert(act.piece);
+      if (around && m->pending() && stateKey(level, true, m->ownItems()) == *around) continue;
+      Key key = stateKey(level);
+      if (key == node.key) {
+        atParent = true;
+        continue;
+      }
+      // Reached by a press that leaves its puzzle unsolved: explored only by
+      // setting that puzzle to its solution.
+      bool probe = !level.won() && m && m->pending();
+      out.edges.push_back({act, key, level.currentIndex(), level.won(), probe});
+      out.answers.insert(level.answers().begin(), level.answers().end());
+    } catch (const std::exception& e) {
+      std::string where = game.level() ? game.level()->current().name() : std::string("?");
+      out.faults.push_back(where + ": " + act.label() + " throws: " + e.what());
+    }
+  }
+  return out;
+}
+
+// Expands every state of one depth, spread over threads that each open the
+// level in a game of their own. Results come back in the order of `layer`,
+// so the search is the same whatever the number of threads.
+std::vector<Expansion> expandLayer(Game& game, const LevelDef& def, const std::deque<Node>& nodes,
+                                   const std::vector<std::uint32_t>& layer, unsigned threads) {
+  std::vector<Expansion> out(layer.size());
+  std::atomic<size_t> next{0};
+  std::exception_ptr failed;
+  std::mutex failing;
+  auto work = [&](Game& own) {
+    try {
+      for (size_t i; (i = next++) < layer.size();)
+        out[i] = expand(own, def, pathTo(nodes, layer[i]), nodes[layer[i]]);
+    } catch (...) {
+      std::lock_guard lock(failing);
+      if (!failed) failed = std::current_exception();
+      next = layer.size();
+    }
+  };
+  threads = static_cast<unsigned>(std::min<size_t>(threads, (layer.size() + 15) / 16));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t)
+    pool.emplace_back([&] {
+      GameOptions same;
+      same.assets = game.assets();
+      Game own(std::move(same));  // the running game of this thread
+      work(own);
+    });
+  work(game);
+  for (auto& t : pool) t.join();
+  if (failed) std::rethrow_exception(failed);
+  return out;
+}
+
 }  // namespace
 
 SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
+  auto def = findLevel(number);
+  if (!def) throw std::out_of_range("there is no level " + std::to_string(number));
+  return solveLevel(game, *def, options);
+}
+
+SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& options) {
   SolveReport report;
-  report.level = number;
+  report.level = def.number;
   std::deque<Node> nodes;  // a deque: paths point into it while it grows
   std::unordered_map<Key, std::uint32_t, KeyHash> index;
   std::set<int> reported;
   std::set<std::string> faultsSeen;
 
-  // True when `act` was a press on a puzzle mechanic that is still unsolved.
-  auto probing = [&nodes](Level& level, std::uint32_t parent, const Act* act) {
-    if (!act) return false;
-    const Mechanic* m = mechanicPressed(level.returnScene(nodes[parent].scene), *act);
-    return m && m->pending();
-  };
-  auto visit = [&](Level& level, const Key& key, std::uint32_t parent,
-                   const Act* act) -> std::uint32_t {
-    auto [it, fresh] = index.try_emplace(key, static_cast<std::uint32_t>(nodes.size()));
-    if (fresh) {
-      Node n;
-      n.key = key;
-      n.parent = parent;
-      if (act) n.act = *act;
-      n.scene = level.currentIndex();
-      n.won = level.won();
-      n.probe = !n.won && probing(level, parent, act);
-      nodes.push_back(std::move(n));
-      reported.insert(level.answers().begin(), level.answers().end());
-    }
-    return it->second;
-  };
+  Level& opened = replay(game, def, {});
+  nodes.push_back({.key = stateKey(opened), .scene = opened.currentIndex(), .won = opened.won()});
+  index.emplace(nodes[0].key, 0);
+  reported.insert(opened.answers().begin(), opened.answers().end());
+  unsigned threads =
+      options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
-  Level& opened = replay(game, number, {});
-  visit(opened, stateKey(opened), 0, nullptr);
-  std::deque<std::uint32_t> queue{0};
+  std::vector<std::uint32_t> layer{0};
   std::uint32_t firstWin = UINT32_MAX;
-  while (!queue.empty()) {
-    std::uint32_t id = queue.front();
-    queue.pop_front();
-    if (nodes[id].won) {
-      if (firstWin == UINT32_MAX) firstWin = id;
-      continue;
+  while (!layer.empty()) {
+    std::vector<std::uint32_t> open;
+    for (auto id : layer) {
+      if (nodes[id].won && firstWin == UINT32_MAX) firstWin = id;
+      if (!nodes[id].won) open.push_back(id);
     }
+    if (open.empty()) break;
     if (nodes.size() >= options.maxStates) {
       report.complete = false;
       break;
     }
-    auto path = pathTo(nodes, id);
-    Level* at = &replay(game, number, path);
-    std::vector<Act> acts = actionsAt(*at);
-    if (nodes[id].probe)
-      acts.erase(std::remove_if(acts.begin(), acts.end(),
-                                [](const Act& a) { return a.kind != Act::Kind::Solve; }),
-                 acts.end());
-    // Most actions change nothing (an item that fits nowhere, a press on a
-    // picture); the level is then still where it was and need not be
-    // opened and replayed again for the next action.
-    bool atParent = true;
-    // Pieces whose press with empty hands never asked what the player holds:
-    // pressing them with an item does the same, and is not tried.
-    std::set<std::string> blind;
-    for (size_t i = 0; i < acts.size(); ++i) {
-      std::uint32_t to;
-      if (acts[i].kind == Act::Kind::Press && acts[i].item && blind.count(acts[i].piece)) continue;
-      try {
-        if (!atParent) at = &replay(game, number, path);
-        atParent = false;
-        Level& level = *at;
-        // A press that only moves a puzzle along (a dial turned, an item
-        // put in its slot) leads nowhere new: every puzzle can be set right
-        // from any setting, and setting it to its solution stands for all
-        // of them (a puzzle that stays live after its solution is only
-        // set wrong again). What a press gives the room (an item, an
-        // answer, another view) is kept and explored.
-        const Mechanic* m = mechanicPressed(level.current(), acts[i]);
-        std::optional<Key> around;
-        if (m) around = stateKey(level, true, m->ownItems());
-        unsigned long looks = level.selectionLooks();
-        apply(game, level, acts[i], nullptr);
-        if (acts[i].kind == Act::Kind::Press && !acts[i].item && level.selectionLooks() == looks)
-          blind.insert(acts[i].piece);
-        if (around && m->pending() && stateKey(level, true, m->ownItems()) == *around) continue;
-        Key key = stateKey(level);
-        if (key == nodes[id].key) {
-          atParent = true;
-          continue;
-        }
-        size_t before = nodes.size();
-        to = visit(level, key, id, &acts[i]);
-        if (nodes.size() > before) queue.push_back(to);
-      } catch (const std::exception& e) {
-        std::string where = game.level() ? game.level()->current().name() : std::string("?");
-        std::string fault = where + ": " + acts[i].label() + " throws: " + e.what();
+    std::vector<Expansion> found = expandLayer(game, def, nodes, open, threads);
+    layer.clear();
+    for (size_t i = 0; i < open.size(); ++i) {
+      std::uint32_t from = open[i];
+      for (auto& fault : found[i].faults)
         if (faultsSeen.insert(fault).second) report.faults.push_back(fault);
-        continue;
+      reported.insert(found[i].answers.begin(), found[i].answers.end());
+      for (Edge& e : found[i].edges) {
+        auto [it, fresh] = index.try_emplace(e.key, static_cast<std::uint32_t>(nodes.size()));
+        if (fresh) {
+          nodes.push_back({.key = e.key,
+                           .parent = from,
+                           .act = std::move(e.act),
+                           .scene = e.scene,
+                           .won = e.won,
+                           .probe = e.probe});
+          layer.push_back(it->second);
+        }
+        nodes[from].next.push_back(it->second);
       }
-      nodes[id].next.push_back(to);
     }
   }
   report.states = nodes.size();
@@ -410,8 +496,7 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
     if (report.busiest.size() > options.busiest) report.busiest.resize(options.busiest);
   }
   report.escapable = firstWin != UINT32_MAX;
-  if (report.escapable)
-    report.win = described(game, number, pathTo(nodes, firstWin), &report.opening);
+  if (report.escapable) report.win = described(game, def, pathTo(nodes, firstWin), &report.opening);
 
   const Texts& texts = game.level()->texts();
   int steps = texts.hintCount(1);
@@ -450,13 +535,13 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
         std::any_of(nodes[u].next.begin(), nodes[u].next.end(), [&](auto v) { return !live[v]; });
     if (!anyDead) continue;
     auto path = pathTo(nodes, u);
-    std::vector<Act> acts = actionsAt(replay(game, number, path));
+    std::vector<Act> acts = actionsAt(replay(game, def, path));
     std::string scene = game.level()->current().name();
     for (const Act& act : acts) {
       if (nodes[u].probe && act.kind != Act::Kind::Solve) continue;
       std::uint32_t v;
       try {
-        Level& level = replay(game, number, path);
+        Level& level = replay(game, def, path);
         apply(game, level, act, nullptr);
         auto it = index.find(stateKey(level));
         if (it == index.end()) continue;
@@ -474,7 +559,7 @@ SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
         tail.act = act;
         std::vector<const Act*> full = way;
         full.push_back(&tail.act);
-        report.deadEnds.push_back({scene + ": " + act.label(), described(game, number, full), 0});
+        report.deadEnds.push_back({scene + ": " + act.label(), described(game, def, full), 0});
       }
       entry.second.insert(v);
     }

@@ -19,6 +19,7 @@
 namespace lockout {
 
 class Game;
+struct LevelDef;
 
 // One thing the player does, as the lines of a lockout-play script.
 struct SolveAction {
@@ -50,11 +51,13 @@ struct SolveReport {
 };
 
 struct SolveOptions {
-  size_t maxStates = 400000;
-  size_t busiest = 0;  // how many of the busiest actions to report
+  size_t maxStates = 1000000;
+  size_t busiest = 0;    // how many of the busiest actions to report
+  unsigned threads = 0;  // 0: one for each core
 };
 
 SolveReport solveLevel(Game& game, int number, const SolveOptions& options = {});
+SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& options = {});
 
 // The win as a lockout-play script, beginning with "level N".
 std::string winScript(const SolveReport& report);

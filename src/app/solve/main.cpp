@@ -2,8 +2,10 @@
 // level, whether the room can be escaped, a shortest win (as a lockout-play
 // script), the answer steps no play reports and every dead end.
 //
-//   lockout-solve [--known DIR] [--script] [--max-states N] [--busiest N] [LEVEL...]
+//   lockout-solve [--known DIR] [--script] [--max-states N] [--busiest N] [--threads N] [LEVEL...]
 //
+// --threads N explores on N threads (the default: one for each core); the
+// results are the same for any number.
 // --busiest N lists the N actions that led to the most new states: where a
 // room's search grows.
 // With --known, DIR/levelN.deadends lists the dead ends that are known and
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
     } else if (a == "--max-states") {
       if (++i >= argc) return usage("--max-states needs a number");
       options.maxStates = std::strtoul(argv[i], nullptr, 10);
+    } else if (a == "--threads") {
+      if (++i >= argc) return usage("--threads needs a number");
+      options.threads = static_cast<unsigned>(std::strtoul(argv[i], nullptr, 10));
     } else if (a == "--busiest") {
       if (++i >= argc) return usage("--busiest needs a number");
       options.busiest = std::strtoul(argv[i], nullptr, 10);
