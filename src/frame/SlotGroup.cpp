@@ -15,10 +15,10 @@ void SlotGroup::setup(Scene& scene, SlotGroupSpec def) {
   spec_ = std::move(def);
   slots_.clear();
   done_ = false;
-  for (auto spec : spec_.slots) {
-    spec.onChange = [this] { changed(); };
+  for (auto slot : spec_.slots) {
+    slot.onChange = [this] { changed(); };
     slots_.push_back(std::make_unique<ItemSlot>());
-    slots_.back()->setup(scene, std::move(spec));
+    slots_.back()->setup(scene, std::move(slot));
   }
   scene.addMechanic(*this);
 }

@@ -10,19 +10,19 @@ const int kSolution[] = {3, 5, 2, 4};  // duck, cactus, stapler, mug
 }  // namespace
 
 void scene6_4::setup() {
-  lockout::SlotGroupSpec spec{.solution = {kSolution, kSolution + 4},
-                              .onChange = [this] { mirrorOnHub(); },
-                              .onSolved = [this] { onSolved(); }};
+  lockout::SlotGroupSpec def{.solution = {kSolution, kSolution + 4},
+                             .onChange = [this] { mirrorOnHub(); },
+                             .onSolved = [this] { onSolved(); }};
   for (int k = 0; k < 4; ++k) {
     std::string name = "it" + std::to_string(k + 1);
     piece(name).num = k + 1;
     pressesAsWhole(name);
     gotoFrame(name, kStart[k]);
     // A cubby shows the item it holds on the frame of the item's id.
-    spec.slots.push_back(
+    def.slots.push_back(
         {.piece = name, .frameOfItem = {{2, 2}, {3, 3}, {4, 4}, {5, 5}}, .soundFirst = true});
   }
-  cubbies.setup(*this, std::move(spec));
+  cubbies.setup(*this, std::move(def));
 }
 
 // The hub's picture of the cabinet shows the cubbies as they are.
