@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
@@ -250,8 +251,7 @@ void describe(const Clip& c, Hasher& h) {
 // `roomOnly` leaves out the scenes' pieces and `skipItems` some items, to
 // tell whether a press on a puzzle changed anything beyond the puzzle and
 // the pictures of it.
-Key stateKey(Level& level, bool roomOnly = false, const std::set<int>& skipItems = {});
-Key stateKey(Level& level, bool roomOnly, const std::set<int>& skipItems) {
+Key stateKey(Level& level, bool roomOnly = false, const std::set<int>& skipItems = {}) {
   Hasher h;
   h.add(static_cast<std::uint64_t>(level.currentIndex()));
   h.add(level.won() ? 1 : 0);
@@ -392,16 +392,75 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
   return out;
 }
 
-// Expands every state of one depth, spread over threads that each open the
-// level in a game of their own. Results come back in the order of `layer`,
-// so the search is the same whatever the number of threads.
-std::vector<Expansion> expandLayer(Game& game, const LevelDef& def, const std::deque<Node>& nodes,
-                                   const std::vector<std::uint32_t>& layer, unsigned threads) {
+// Threads that each run a game of their own for as long as a search lasts
+// (a game's art is parsed once, and the running game is one a thread). The
+// caller's thread works too, on the caller's game.
+class Crew {
+ public:
+  Crew(Game& game, unsigned size) : game_(game) {
+    for (unsigned t = 1; t < size; ++t)
+      threads_.emplace_back([this] {
+        GameOptions same;
+        same.assets = game_.assets();
+        Game own(std::move(same));
+        for (unsigned long seen = 0;;) {
+          std::unique_lock lock(mutex_);
+          wake_.wait(lock, [&] { return quitting_ || round_ != seen; });
+          if (quitting_) return;
+          seen = round_;
+          lock.unlock();
+          job_(own);
+          lock.lock();
+          if (--busy_ == 0) done_.notify_all();
+        }
+      });
+  }
+  ~Crew() {
+    {
+      std::lock_guard lock(mutex_);
+      quitting_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+
+  // Runs `job` on every thread at once and waits for all of them.
+  void run(const std::function<void(Game&)>& job) {
+    {
+      std::lock_guard lock(mutex_);
+      job_ = job;
+      busy_ = threads_.size();
+      ++round_;
+    }
+    wake_.notify_all();
+    job(game_);
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return busy_ == 0; });
+  }
+
+ private:
+  Game& game_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::function<void(Game&)> job_;
+  unsigned long round_ = 0;
+  size_t busy_ = 0;
+  bool quitting_ = false;
+};
+
+// Expands every state of one depth, shared out among the crew. Results come
+// back in the order of `layer`, so the search is the same whatever the
+// number of threads.
+std::vector<Expansion> expandLayer(Crew& crew, const LevelDef& def, const std::deque<Node>& nodes,
+                                   const std::vector<std::uint32_t>& layer) {
   std::vector<Expansion> out(layer.size());
   std::atomic<size_t> next{0};
   std::exception_ptr failed;
   std::mutex failing;
-  auto work = [&](Game& own) {
+  crew.run([&](Game& own) {
     try {
       for (size_t i; (i = next++) < layer.size();)
         out[i] = expand(own, def, pathTo(nodes, layer[i]), nodes[layer[i]]);
@@ -410,18 +469,7 @@ std::vector<Expansion> expandLayer(Game& game, const LevelDef& def, const std::d
       if (!failed) failed = std::current_exception();
       next = layer.size();
     }
-  };
-  threads = static_cast<unsigned>(std::min<size_t>(threads, (layer.size() + 15) / 16));
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t)
-    pool.emplace_back([&] {
-      GameOptions same;
-      same.assets = game.assets();
-      Game own(std::move(same));  // the running game of this thread
-      work(own);
-    });
-  work(game);
-  for (auto& t : pool) t.join();
+  });
   if (failed) std::rethrow_exception(failed);
   return out;
 }
@@ -446,8 +494,8 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
   nodes.push_back({.key = stateKey(opened), .scene = opened.currentIndex(), .won = opened.won()});
   index.emplace(nodes[0].key, 0);
   reported.insert(opened.answers().begin(), opened.answers().end());
-  unsigned threads =
-      options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+  Crew crew(game,
+            options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency()));
 
   std::vector<std::uint32_t> layer{0};
   std::uint32_t firstWin = UINT32_MAX;
@@ -462,7 +510,7 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
       report.complete = false;
       break;
     }
-    std::vector<Expansion> found = expandLayer(game, def, nodes, open, threads);
+    std::vector<Expansion> found = expandLayer(crew, def, nodes, open);
     layer.clear();
     for (size_t i = 0; i < open.size(); ++i) {
       std::uint32_t from = open[i];
