@@ -27,7 +27,9 @@ class RoomTest : public ::testing::Test {
     level = &game.openLevel(Number);
     events.clear();
   }
-  void press(const std::string& name) { level->press(level->current().piece(name).hitArea().centre()); }
+  void press(const std::string& name) {
+    level->press(level->current().piece(name).hitArea().centre());
+  }
   void pressTimes(const std::string& name, int n) {
     for (int i = 0; i < n; ++i) press(name);
   }
@@ -54,9 +56,44 @@ class RoomTest : public ::testing::Test {
   }
   // Nothing happened but presses landing: no sound, no item, no step.
   bool onlyHits() const {
-    return std::all_of(events.begin(), events.end(), [](const Event& e) { return e.kind == Event::Kind::Hit; });
+    return std::all_of(events.begin(), events.end(),
+                       [](const Event& e) { return e.kind == Event::Kind::Hit; });
   }
   Scene& scene(int i) { return level->returnScene(i); }
+
+  // A piece that only the right item opens: `item` used on `piece` in scene
+  // `index` plays `cue` and the piece goes (and the item with it, when
+  // `usedUp`).
+  struct Gate {
+    int scene;
+    const char* piece;
+    int item;
+    const char* cue;
+    bool usedUp = true;
+  };
+  // Nothing selected or a wrong item does nothing at all and keeps the
+  // selection; the right item then acts. Opens the level afresh first.
+  void checkGate(const Gate& g) {
+    restart();
+    int wrong = g.item == 1 ? 2 : 1;
+    give(wrong);
+    give(g.item);
+    level->showScene(g.scene);
+    level->deselect();
+    events.clear();
+    press(g.piece);
+    level->select(wrong);
+    press(g.piece);
+    EXPECT_EQ(level->selectedItem().item, wrong) << g.piece << " in scene " << g.scene;
+    EXPECT_TRUE(holds(g.item));
+    EXPECT_TRUE(onlyHits()) << g.piece << " in scene " << g.scene << ": no sound, no item, no step";
+    EXPECT_TRUE(scene(g.scene).visible(g.piece));
+    level->select(g.item);
+    press(g.piece);
+    EXPECT_EQ(sounds(g.cue), 1) << g.piece << " in scene " << g.scene;
+    if (g.usedUp) EXPECT_FALSE(holds(g.item)) << g.piece << " in scene " << g.scene;
+    EXPECT_FALSE(scene(g.scene).visible(g.piece));
+  }
 
   Game game;
   Level* level = nullptr;

@@ -126,36 +126,11 @@ TEST_F(Level12, ArrowBoxGoesKnobsThenDialsThenKey) {
 }
 
 TEST_F(Level12, GatedPiecesIgnoreTheWrongItem) {
-  struct Gate {
-    int scene;
-    const char* piece;
-    int item;
-    const char* cue;
-  };
   const Gate gates[] = {{0, "it10", 7, "balloon"},    {2, "clickZone", 8, "ok"},
                         {3, "clickZone", 12, "open"}, {4, "clickZone", 9, "ok"},
                         {5, "clickZone", 10, "ok"},   {6, "clickZone", 6, "ok"},
                         {8, "clickZone", 11, "ok"}};
-  for (const Gate& g : gates) {
-    restart();
-    give(1);
-    give(g.item);
-    level->showScene(g.scene);
-    level->deselect();
-    events.clear();
-    press(g.piece);
-    level->select(1);
-    press(g.piece);
-    EXPECT_EQ(level->selectedItem().item, 1) << g.piece << " in scene " << g.scene;
-    EXPECT_TRUE(holds(g.item));
-    EXPECT_TRUE(onlyHits()) << g.piece << " in scene " << g.scene << ": no sound, no item, no step";
-    EXPECT_TRUE(scene(g.scene).visible(g.piece));
-    level->select(g.item);
-    press(g.piece);
-    EXPECT_EQ(sounds(g.cue), 1) << g.piece << " in scene " << g.scene;
-    EXPECT_FALSE(holds(g.item));
-    EXPECT_FALSE(scene(g.scene).visible(g.piece));
-  }
+  for (const Gate& g : gates) checkGate(g);
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 using lockout::Event;
 
-class Level5 : public lockout::testing::RoomTest<5> {
-};
+class Level5 : public lockout::testing::RoomTest<5> {};
 
 // The fourth screw, in whichever order the screws come out, is the only one
 // that takes the screwdriver and frees the dials.
@@ -110,35 +109,11 @@ TEST_F(Level5, CabinetDialThroughItsWholeCycleComesBackToItsSolution) {
 // Every item-gated piece: nothing selected or the wrong item does nothing at
 // all and keeps the selection; the right item then acts.
 TEST_F(Level5, GatedPiecesIgnoreTheWrongItem) {
-  struct Gate {
-    int scene;
-    const char* piece;
-    int item;
-    const char* cue;
-  };
-  const Gate gates[] = {{2, "it1", 4, "ok"},           {3, "it2", 7, "ok"},
-                        {5, "it2", 6, "click_object"}, {8, "clickZone", 3, "water"},
-                        {9, "clickZone", 8, "open"},   {4, "it1", 5, "do_screw"}};
-  for (const Gate& g : gates) {
-    restart();
-    int wrong = g.item == 1 ? 2 : 1;
-    give(wrong);
-    give(g.item);
-    level->showScene(g.scene);
-    level->deselect();
-    events.clear();
-    press(g.piece);
-    level->select(wrong);
-    press(g.piece);
-    EXPECT_EQ(level->selectedItem().item, wrong) << g.piece << " in scene " << g.scene;
-    EXPECT_TRUE(holds(g.item));
-    EXPECT_TRUE(onlyHits()) << g.piece << " in scene " << g.scene << ": no sound, no item, no step";
-    EXPECT_TRUE(scene(g.scene).visible(g.piece));
-    level->select(g.item);
-    press(g.piece);
-    EXPECT_EQ(sounds(g.cue), 1) << g.piece << " in scene " << g.scene;
-    EXPECT_FALSE(scene(g.scene).visible(g.piece));
-  }
+  const Gate gates[] = {
+      {2, "it1", 4, "ok"},           {3, "it2", 7, "ok"},
+      {5, "it2", 6, "click_object"}, {8, "clickZone", 3, "water"},
+      {9, "clickZone", 8, "open"},   {4, "it1", 5, "do_screw", false}};  // the screwdriver is kept
+  for (const Gate& g : gates) checkGate(g);
 }
 
 }  // namespace
