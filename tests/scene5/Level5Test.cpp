@@ -14,7 +14,18 @@ namespace {
 
 using lockout::Event;
 
-class Level5 : public lockout::testing::RoomTest<5> {};
+class Level5 : public lockout::testing::RoomTest<5> {
+ protected:
+  // The cabinet's cover taken off with item 6, and its first two dials set.
+  void uncoverCabinetAndSetTwoDials() {
+    give(6);
+    level->showScene(5);
+    level->select(6);
+    press("it2");
+    pressTimes("it4", 3);
+    pressTimes("it5", 1);
+  }
+};
 
 // The fourth screw, in whichever order the screws come out, is the only one
 // that takes the screwdriver and frees the dials.
@@ -79,12 +90,7 @@ TEST_F(Level5, PanelDialsOpenOnWhicheverPressCompletesTheCode) {
 }
 
 TEST_F(Level5, CabinetOpensWithoutTouchingTheDialThatStartsSolved) {
-  give(6);
-  level->showScene(5);
-  level->select(6);
-  press("it2");
-  pressTimes("it4", 3);
-  pressTimes("it5", 1);
+  uncoverCabinetAndSetTwoDials();
   pressTimes("it7", 2);
   EXPECT_FALSE(scene(5).visible("it9"));
   EXPECT_TRUE(scene(5).visible("it3"));
@@ -92,12 +98,7 @@ TEST_F(Level5, CabinetOpensWithoutTouchingTheDialThatStartsSolved) {
 }
 
 TEST_F(Level5, CabinetDialThroughItsWholeCycleComesBackToItsSolution) {
-  give(6);
-  level->showScene(5);
-  level->select(6);
-  press("it2");
-  pressTimes("it4", 3);
-  pressTimes("it5", 1);
+  uncoverCabinetAndSetTwoDials();
   pressTimes("it7", 1);
   pressTimes("it6", 4);  // it6 goes round: 2, 3, 4, 1
   EXPECT_EQ(scene(5).frame("it6"), 1);
