@@ -43,7 +43,7 @@ bench: build
 
 build-web:
 	./scripts/install-deps web
-	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF
+	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF -DLOCKOUT_FUZZ=OFF
 	cmake --build build-web -j $(JOBS)
 
 web: build-web
