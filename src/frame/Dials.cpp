@@ -8,13 +8,17 @@
 namespace lockout {
 
 bool FrameRule::holds(const Clip& dial) const {
+  return holdsAt(dial.frame(), dial.frameCount());
+}
+
+bool FrameRule::holdsAt(int at, int frameCount) const {
   switch (kind) {
     case Kind::Exact:
-      return dial.frame() == frame;
+      return at == frame;
     case Kind::Last:
-      return dial.frame() == dial.frameCount();
+      return at == frameCount;
     case Kind::AnyBut:
-      return dial.frame() != frame;
+      return at != frame;
   }
   return false;
 }
@@ -108,17 +112,7 @@ std::vector<std::string> DialGroup::solutionPresses() const {
     const Clip& dial = scene_->piece(spec_.dials[i]);
     const FrameRule& rule = spec_.solution[i];
     int count = dial.frameCount(), at = dial.frame(), plus = dial.plusNum;
-    auto holds = [&] {
-      switch (rule.kind) {
-        case FrameRule::Kind::Exact:
-          return at == rule.frame;
-        case FrameRule::Kind::Last:
-          return at == count;
-        case FrameRule::Kind::AnyBut:
-          return at != rule.frame;
-      }
-      return false;
-    };
+    auto holds = [&] { return rule.holdsAt(at, count); };
     std::string zone = target(spec_.dials[i]);
     // A dial still out of reach (not yet put in place): nothing to press yet.
     if (!holds() && !scene_->pressable(zone)) return {};

@@ -31,6 +31,8 @@ struct FrameRule {
   static FrameRule last() { return FrameRule(Kind::Last, 0); }
   static FrameRule anyBut(int f) { return FrameRule(Kind::AnyBut, f); }
   bool holds(const Clip& dial) const;
+  // The same test for a dial of `frameCount` frames standing at `frame`.
+  bool holdsAt(int frame, int frameCount) const;
   // The highest frame the rule needs the art to have.
   int framesNeeded() const { return kind == Kind::Exact ? frame : kind == Kind::AnyBut ? 2 : 1; }
 

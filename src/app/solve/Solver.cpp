@@ -137,11 +137,11 @@ void apply(Game& game, Level& level, const Act& act, std::vector<std::string>* l
   settle(game, lines);
 }
 
-Level& replay(Game& game, const LevelDef& def, const std::vector<const Act*>& path,
-              std::vector<std::string>* lines = nullptr) {
+// Opens the level afresh and plays `path` on it: how a state is restored.
+Level& replay(Game& game, const LevelDef& def, const std::vector<const Act*>& path) {
   Level& level = game.openLevel(def);
-  settle(game, lines);
-  for (const Act* act : path) apply(game, level, *act, lines);
+  settle(game, nullptr);
+  for (const Act* act : path) apply(game, level, *act, nullptr);
   return level;
 }
 
@@ -576,7 +576,7 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
 
   // A dead end is named by the scene and the action that lead from a live
   // state into a dead one.
-  std::map<std::string, std::pair<std::uint32_t, std::set<std::uint32_t>>> entries;
+  std::map<std::string, std::set<std::uint32_t>> entries;  // dead states each way in leads to
   for (std::uint32_t u = 0; u < nodes.size(); ++u) {
     if (!live[u] || nodes[u].won || nodes[u].next.empty()) continue;
     bool anyDead =
@@ -598,21 +598,17 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
         continue;
       }
       if (live[v]) continue;
-      auto& entry = entries[scene + ": " + act.label()];
-      if (entry.second.empty()) {
-        entry.first = u;
-        entry.second.insert(v);
-        auto way = pathTo(nodes, u);
-        Node tail;
-        tail.act = act;
-        std::vector<const Act*> full = way;
-        full.push_back(&tail.act);
-        report.deadEnds.push_back({scene + ": " + act.label(), described(game, def, full), 0});
+      std::string key = scene + ": " + act.label();
+      auto& reached = entries[key];
+      if (reached.empty()) {
+        std::vector<const Act*> full = path;
+        full.push_back(&act);
+        report.deadEnds.push_back({key, described(game, def, full), 0});
       }
-      entry.second.insert(v);
+      reached.insert(v);
     }
   }
-  for (auto& d : report.deadEnds) d.states = entries[d.key].second.size();
+  for (auto& d : report.deadEnds) d.states = entries[d.key].size();
   std::sort(report.deadEnds.begin(), report.deadEnds.end(),
             [](const DeadEnd& x, const DeadEnd& y) { return x.key < y.key; });
   return report;
