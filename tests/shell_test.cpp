@@ -1,9 +1,13 @@
 // The shell around the rooms: progress and resumed attempts across a
 // restart, tips spent on hints, the language switch, a store that cannot
 // be written, and the rating reward that outlives the game.
+#include "screens/Shell.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "TestGame.h"
@@ -11,7 +15,6 @@
 #include "screens/HintPicker.h"
 #include "screens/RateBox.h"
 #include "screens/Screen.h"
-#include "screens/Shell.h"
 
 namespace lockout::testing {
 namespace {
@@ -19,27 +22,47 @@ namespace {
 // A store that outlives one game, as a file does, and can be made to fail.
 struct Disk {
   std::optional<std::string> text;
+  std::vector<std::string> changes;
   bool failing = false;
 };
 
 class DiskBackend : public StoreBackend {
  public:
   explicit DiskBackend(Disk& d) : disk_(d) {}
-  std::optional<std::string> read() override { return disk_.text; }
-  bool write(const std::string& t) override {
-    if (disk_.failing) return false;
+  Stored read() override { return {disk_.text, disk_.changes, {}}; }
+  StoreResult write(const std::string& t) override {
+    if (disk_.failing) return StoreResult::Failed;
     disk_.text = t;
-    return true;
+    disk_.changes.clear();
+    return StoreResult::Ok;
   }
-  void setAside(const std::string&) override { disk_.text.reset(); }
+  StoreResult append(const std::string& line) override {
+    if (disk_.failing) return StoreResult::Failed;
+    disk_.changes.push_back(line);
+    return StoreResult::Ok;
+  }
+  std::optional<std::string> setAside(StoreProblem) override {
+    disk_.text.reset();
+    disk_.changes.clear();
+    return "store.json.corrupt-1";
+  }
 
  private:
   Disk& disk_;
 };
 
+// Changes what the disk holds, as another program might.
+void rewrite(Disk& disk, const std::function<void(nlohmann::json&)>& edit) {
+  Store store(std::make_unique<DiskBackend>(disk));
+  store.load();
+  edit(store.data);
+  ASSERT_TRUE(store.flush());
+}
+
 // One run of the game: a Game on the real assets with its Shell started.
 struct GameRun {
-  explicit GameRun(Disk& disk, std::int64_t wallMs = 1'000'000) : game(options(disk, wallMs)), shell(game) {
+  explicit GameRun(Disk& disk, std::int64_t wallMs = 1'000'000)
+      : game(options(disk, wallMs)), shell(game) {
     shell.start();
   }
   static GameOptions options(Disk& disk, std::int64_t wallMs) {
@@ -64,6 +87,13 @@ struct GameRun {
 
 const char* kKeyTaken =
     "wait 1\nnext\npress goto3\nnext\npress clickZone1\nnext\npress it1\nnext\npress it2\n";
+
+// A game that takes the key of the first room and closes without a word.
+void leftWithTheKey(Disk& disk) {
+  GameRun run(disk);
+  run.shell.playLevel(1);
+  run.play(kKeyTaken);
+}
 
 TEST(Shell, StartsOnTheMenuWithOnlyTheFirstRoomOpen) {
   Disk disk;
@@ -94,14 +124,10 @@ TEST(Shell, QuittingMidLevelLosesNothing) {
 
 TEST(Shell, AnAttemptThatNoLongerReplaysStartsAfresh) {
   Disk disk;
-  {
-    GameRun run(disk);
-    run.shell.playLevel(1);
-    run.play(kKeyTaken);
-  }
-  auto data = nlohmann::json::parse(*disk.text);
-  data["progress"]["attempt"]["check"] = "a room that has since changed";
-  disk.text = data.dump();
+  leftWithTheKey(disk);
+  rewrite(disk, [](nlohmann::json& data) {
+    data["progress"]["rooms"]["1"]["check"] = "a room that has since changed";
+  });
   GameRun again(disk);
   again.shell.playLevel(1);
   EXPECT_EQ(again.game.currentWindow, "notice");
@@ -127,7 +153,179 @@ TEST(Shell, WinningMarksTheRoomGivesATipAndUnlocksTheNext) {
   EXPECT_TRUE(again.shell.progress().won(1));
   EXPECT_TRUE(again.shell.progress().unlocked(2));
   EXPECT_EQ(again.game.tipsNum, Game::kStartingTips + 1);
-  EXPECT_EQ(again.shell.progress().attempt.level, 0) << "a won attempt is not resumed";
+  EXPECT_FALSE(again.shell.progress().inProgress(1)) << "a won attempt is not resumed";
+}
+
+// --- a room each -------------------------------------------------------------
+
+const char* kBatteries = "press goto5\npress clickZone1\npress clickZone2\n";
+
+// With the first room won: the batteries taken in the second room, then the
+// key in the first, where the game is left.
+const char* kFirstRoomWon = R"({"tipsNum": 5, "progress": {"won": [1]}})";
+void twoRoomsInProgress(GameRun& run) {
+  run.shell.playLevel(2);
+  run.play(kBatteries);
+  run.shell.leaveLevel();
+  run.shell.playLevel(1);
+  run.play(kKeyTaken);
+}
+
+int tiersBought(const Shell& shell, int level) {
+  const auto& rooms = shell.progress().rooms;
+  auto room = rooms.find(level);
+  if (room == rooms.end()) return 0;
+  int n = 0;
+  for (const auto& [step, tiers] : room->second.hints) n += tiers;
+  return n;
+}
+
+TEST(Shell, TwoRoomsInProgressResumeIndependentlyWithTheirTiers) {
+  Disk disk;
+  disk.text = kFirstRoomWon;
+  {
+    GameRun run(disk);
+    run.shell.playLevel(1);
+    run.play(kKeyTaken);
+    run.shell.openHints();
+    run.shell.buyHint();
+    run.shell.leaveLevel();
+    run.shell.playLevel(2);
+    run.play(kBatteries);
+    run.shell.openHints();
+    run.shell.buyHint();
+    run.shell.buyHint();
+  }  // the game closes in the second room
+  GameRun again(disk);
+  EXPECT_EQ(again.game.tipsNum, 2);
+  again.shell.openLevels();
+  EXPECT_TRUE(again.top().part("lv1busy").visible()) << "the chooser marks both rooms in progress";
+  EXPECT_TRUE(again.top().part("lv2busy").visible());
+  EXPECT_FALSE(again.top().part("lv3busy").visible());
+  again.shell.playLevel(1);
+  EXPECT_EQ(again.game.level()->inventory(), (std::vector<int>{1}));
+  EXPECT_EQ(again.game.level()->currentIndex(), 5);
+  EXPECT_EQ(tiersBought(again.shell, 1), 1);
+  again.shell.leaveLevel();
+  again.shell.playLevel(2);
+  EXPECT_EQ(again.game.level()->inventory(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(again.game.level()->currentIndex(), 9);
+  EXPECT_EQ(tiersBought(again.shell, 2), 2);
+  EXPECT_EQ(again.game.currentWindow, "level");
+}
+
+TEST(Shell, StartingARoomAgainAsksFirstAndDropsOnlyThatRoom) {
+  Disk disk;
+  disk.text = kFirstRoomWon;
+  GameRun run(disk);
+  twoRoomsInProgress(run);
+  run.shell.openHints();
+  run.shell.buyHint();
+  run.game.press(run.top().part("restart").hitArea().centre());
+  ASSERT_EQ(run.game.currentWindow, "confirm");
+  EXPECT_NE(run.textOf("message").find("The tutorial office"), std::string::npos);
+  run.game.press(run.top().part("no").hitArea().centre());
+  EXPECT_EQ(run.game.currentWindow, "hints") << "no: nothing is dropped";
+  EXPECT_EQ(run.game.level()->inventory(), (std::vector<int>{1}));
+  run.game.press(run.top().part("restart").hitArea().centre());
+  run.game.press(run.top().part("yes").hitArea().centre());
+  EXPECT_EQ(run.game.currentWindow, "level");
+  EXPECT_TRUE(run.game.level()->inventory().empty()) << "the room starts from the start";
+  EXPECT_EQ(tiersBought(run.shell, 1), 0);
+  EXPECT_EQ(run.game.tipsNum, 4) << "a tip spent stays spent";
+}
+
+TEST(Shell, StartingARoomAgainKeepsTheOtherRooms) {
+  Disk disk;
+  disk.text = kFirstRoomWon;
+  {
+    GameRun run(disk);
+    twoRoomsInProgress(run);
+    run.shell.leaveLevel();
+    run.shell.openLevels();
+    run.shell.askRestart(1);
+    run.game.press(run.top().part("yes").hitArea().centre());
+    EXPECT_EQ(run.game.currentWindow, "levels");
+    EXPECT_FALSE(run.top().part("lv1busy").visible());
+    EXPECT_TRUE(run.top().part("lv2busy").visible());
+  }
+  GameRun again(disk);
+  EXPECT_FALSE(again.shell.progress().inProgress(1));
+  again.shell.playLevel(2);
+  EXPECT_EQ(again.game.level()->inventory(), (std::vector<int>{1, 2})) << "the other room stays";
+}
+
+TEST(Shell, AStoreOfTheGameBeforeRoomsEachIsReadAsThatRoomsAttempt) {
+  Disk disk;
+  std::ifstream file(std::string(LOCKOUT_TESTS) + "/fixtures/store-one-attempt.json");
+  disk.text = std::string(std::istreambuf_iterator<char>(file), {});
+  GameRun run(disk);
+  EXPECT_EQ(run.game.currentWindow, "menu") << "nothing to tell";
+  EXPECT_EQ(run.game.tipsNum, 2);
+  run.game.press(run.top().part("play").hitArea().centre());
+  ASSERT_EQ(run.game.currentWindow, "level") << "Play goes back to the room";
+  EXPECT_EQ(run.game.level()->inventory(), (std::vector<int>{1}));
+  EXPECT_EQ(run.game.level()->currentIndex(), 5);
+  EXPECT_EQ(tiersBought(run.shell, 1), 1);
+}
+
+// Walking between views and back, or turning a dial round, leads the room
+// back to a state it had: what was kept stays as short as the way there.
+TEST(Shell, PressesThatComeBackToAStateAreTakenBack) {
+  Disk disk;
+  std::size_t kept = 0;
+  {
+    GameRun run(disk);
+    run.shell.playLevel(1);
+    run.play(kKeyTaken);
+    kept = run.shell.progress().rooms.at(1).inputs.size();
+    for (int i = 0; i < 50; ++i) run.play("back\npress clickZone1\n");
+    EXPECT_EQ(run.shell.progress().rooms.at(1).inputs.size(), kept);
+    run.play("back\n");
+    EXPECT_LE(run.shell.progress().rooms.at(1).inputs.size(), kept + 1);
+  }
+  EXPECT_LT(
+      disk.text->size() +
+          [&] {
+            std::size_t n = 0;
+            for (const auto& c : disk.changes) n += c.size();
+            return n;
+          }(),
+      40000u);
+  GameRun again(disk);
+  again.shell.playLevel(1);
+  EXPECT_EQ(again.game.currentWindow, "level");
+  EXPECT_EQ(again.game.level()->currentIndex(), 9);
+  EXPECT_EQ(again.game.level()->inventory(), (std::vector<int>{1}));
+}
+
+TEST(Shell, APressAtNoRealPointIsRefusedAndNotKept) {
+  Disk disk;
+  GameRun run(disk);
+  run.shell.playLevel(1);
+  run.play("wait 1\nnext\n");
+  const auto before = run.shell.progress().rooms.at(1).inputs.size();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (Point p : {Point{std::nan(""), 10}, Point{10, inf}, Point{-inf, std::nan("")}}) {
+    EXPECT_FALSE(run.game.level()->apply({Level::Input::Kind::Press, p}));
+    run.game.level()->press(p);
+  }
+  EXPECT_EQ(run.shell.progress().rooms.at(1).inputs.size(), before);
+}
+
+// The check of a resumed room covers everything that makes its state: a
+// room that came back with its bubble on show is not the room left.
+TEST(Shell, TheResumeCheckCoversTheBubble) {
+  Disk disk;
+  leftWithTheKey(disk);
+  rewrite(disk, [](nlohmann::json& data) {
+    auto& inputs = data["progress"]["rooms"]["1"]["inputs"];
+    inputs.erase(inputs.begin() + 4);  // the third bubble is never read to its end
+  });
+  GameRun again(disk);
+  again.shell.playLevel(1);
+  EXPECT_EQ(again.game.currentWindow, "notice");
+  EXPECT_TRUE(again.game.level()->inventory().empty());
 }
 
 TEST(Shell, TipsBuyTheNudgeThenTheAnswerOfTheFirstStepNotReached) {
@@ -148,7 +346,8 @@ TEST(Shell, TipsBuyTheNudgeThenTheAnswerOfTheFirstStepNotReached) {
   run.game.removeWindow();
   run.play(kKeyTaken);
   run.shell.openHints();
-  EXPECT_EQ(run.textOf("nudge"), "Stuck? A tip shows where to look.") << "step 0 is reached: on to step 1";
+  EXPECT_EQ(run.textOf("nudge"), "Stuck? A tip shows where to look.")
+      << "step 0 is reached: on to step 1";
   run.shell.buyHint();
   EXPECT_NE(run.textOf("nudge").find("Roman numerals"), std::string::npos);
 }
@@ -210,6 +409,8 @@ TEST(Shell, AStoreWithValuesOfTheWrongKindStartsFromTheDefaults) {
     Disk disk;
     disk.text = text;
     GameRun run(disk);
+    EXPECT_EQ(run.game.currentWindow, "notice") << "the player is told";
+    run.game.removeWindow();
     EXPECT_EQ(run.game.currentWindow, "menu");
     EXPECT_FALSE(run.game.rated);
     EXPECT_LE(run.game.tipsNum, Game::kStartingTips + 2) << "at most the rewards that were due";

@@ -2,13 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace lockout {
 
+namespace {
+
+constexpr Clock::Micros kNever = std::numeric_limits<Clock::Micros>::max();
+
+// `now` plus a delay in milliseconds, held at the end of time instead of
+// wrapping round to the past: a delay too long, infinite or not a number
+// never comes early. (A negative or NaN delay is no delay.)
+Clock::Micros after(Clock::Micros now, double ms) {
+  if (!(ms > 0)) return now;
+  double micros = ms * 1000.0;
+  if (micros >= static_cast<double>(kNever - now)) return kNever;
+  return now + std::llround(micros);
+}
+
+}  // namespace
+
 Clock::TimerId Clock::callLater(double delayMs, std::function<void()> fn) {
-  Micros delay = std::max<Micros>(0, std::llround(delayMs * 1000.0));
-  timers_.push_back({now_ + delay, nextId_, std::move(fn)});
+  timers_.push_back({after(now_, delayMs), nextId_, std::move(fn)});
   return nextId_++;
+}
+
+bool Clock::pending(TimerId id) const {
+  return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
 }
 
 void Clock::cancel(TimerId id) {
@@ -16,11 +36,12 @@ void Clock::cancel(TimerId id) {
 }
 
 void Clock::advance(double ms) {
-  const Micros end = now_ + std::max<Micros>(0, std::llround(ms * 1000.0));
+  const Micros end = after(now_, ms);
   for (;;) {
-    auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-      return a.due != b.due ? a.due < b.due : a.id < b.id;
-    });
+    auto next =
+        std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+          return a.due != b.due ? a.due < b.due : a.id < b.id;
+        });
     if (next == timers_.end() || next->due > end) break;
     Timer t = std::move(*next);
     timers_.erase(next);

@@ -16,9 +16,11 @@ class Clock {
   using TimerId = std::uint64_t;
 
   Micros now() const { return now_; }
-  // Runs `fn` once, `delayMs` milliseconds from now (fractions allowed).
+  // Runs `fn` once, `delayMs` milliseconds from now (fractions allowed). A
+  // delay too long to count in microseconds waits for ever.
   TimerId callLater(double delayMs, std::function<void()> fn);
   void cancel(TimerId id);
+  bool pending(TimerId id) const;
   // Moves time forward, firing every timer that falls due, in due order
   // (ties in the order they were set). A timer set by a firing timer fires
   // in the same call if it falls due within it.

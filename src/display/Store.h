@@ -1,57 +1,132 @@
 // The small persistent key-value store of the shell (`mySO`). The values live
-// in `data`; `flush()` writes them out at once through a backend: a JSON file
-// on the desktop, localStorage in the browser, memory in tests.
+// in `data`; `flush()` writes them out whole, at once, and `change()` saves
+// one small change at the cost of its own size (appended to a log that is
+// folded into the whole store now and then). A backend keeps the text: a
+// JSON file on the desktop, localStorage in the browser, memory in tests.
+//
+// Whatever the stored text holds, loading never crashes and never keeps
+// what the game cannot use: a text that is not a store, or a value of the
+// wrong shape, is kept aside whole and told (`trouble`), and the values that
+// can be kept are.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
-#include <optional>
-#include <set>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace lockout {
 
+// Why a stored text was kept aside instead of being read.
+enum class StoreProblem {
+  NotJson,     // not JSON at all
+  Truncated,   // JSON cut short, as by a write that was stopped
+  NotUtf8,     // bytes that are not UTF-8 text
+  TooLarge,    // larger than any store the game writes
+  TooDeep,     // nested deeper than any store the game writes
+  NotAFile,    // a folder, a pipe or a device in the store's place
+  Foreign,     // a JSON object that holds none of the game's values
+  WrongShape,  // one of the game's values of the wrong kind or out of range
+};
+const char* describe(StoreProblem p);
+
+// What became of a write.
+enum class StoreResult {
+  Ok,
+  Full,    // no room left (a full disk, the browser's quota)
+  InUse,   // another game owns the store: this one does not save
+  Failed,  // anything else (a read-only folder, an I/O error)
+};
+
 class StoreBackend {
  public:
+  // The largest text a store may hold; a larger one is not read.
+  static constexpr std::size_t kMostBytes = 4 << 20;
   virtual ~StoreBackend() = default;
-  // The stored text, or nothing when nothing has been stored yet.
-  virtual std::optional<std::string> read() = 0;
-  // Replaces the stored text whole; false (with a warning) when it failed, in
-  // which case what was stored before is still there.
-  virtual bool write(const std::string& text) = 0;
-  // Called when the stored text could not be read as a store: keep it aside.
-  virtual void setAside(const std::string& why) = 0;
+  struct Stored {
+    std::optional<std::string> text;         // nothing: nothing stored yet
+    std::vector<std::string> changes;        // logged since the text was written, oldest first
+    std::optional<StoreProblem> unreadable;  // the text was there but could not be read
+  };
+  virtual Stored read() = 0;
+  // Replaces the stored text whole and empties the change log. On any
+  // failure what was stored before is still there.
+  virtual StoreResult write(const std::string& text) = 0;
+  // Adds one line to the change log. A line cut short by a crash is dropped
+  // when read back.
+  virtual StoreResult append(const std::string& line) = 0;
+  // Moves the stored text out of the way, keeping it; returns where it was
+  // kept, or nothing when it could not be kept (then it is left in place).
+  virtual std::optional<std::string> setAside(StoreProblem why) = 0;
+  // True when another game holds this store: then nothing is written.
+  virtual bool inUse() const { return false; }
+  // Where the store is kept, as the player is told it.
+  virtual std::string where() const { return "store"; }
 };
 
 class MemoryStoreBackend : public StoreBackend {
  public:
-  std::optional<std::string> read() override { return text; }
-  bool write(const std::string& t) override {
-    text = t;
-    return true;
-  }
-  void setAside(const std::string&) override { text.reset(); }
+  Stored read() override { return {text, changes, {}}; }
+  StoreResult write(const std::string& t) override;
+  StoreResult append(const std::string& line) override;
+  std::optional<std::string> setAside(StoreProblem why) override;
   std::optional<std::string> text;
+  std::vector<std::string> changes;
+  std::vector<std::string> keptAside;
 };
 
 class Store {
  public:
   explicit Store(std::unique_ptr<StoreBackend> backend = std::make_unique<MemoryStoreBackend>());
-  // Reads the backend; a corrupt store, or a file that holds none of `keys`,
-  // is set aside and the defaults are used.
+  // Reads the backend (the whole text, then the changes logged since).
   void load();
+  // Writes every value out whole; true when it was written.
   bool flush();
+  // Saves `patch` (a JSON Patch of `data`, applied here) by appending it to
+  // the log: the cost of a change does not grow with the store. The log is
+  // folded into the whole store once it outgrows the store.
+  bool change(const nlohmann::json& patch);
+  // Keeps the stored text aside for `why` (while `data` keeps what could be
+  // read) and notes it for the player; the next save writes a sound store.
+  void setAside(StoreProblem why);
 
   nlohmann::json data = nlohmann::json::object();
-  // The keys the game writes; empty: any object is taken for a store.
-  std::set<std::string> keys;
-  // Told after every successful flush (the headless player traces it).
+  // The values the game keeps, each with the check of its shape; a value
+  // that fails its check is dropped and the text kept aside. Unknown keys
+  // are kept when small. Empty: any object is taken for a store.
+  std::map<std::string, std::function<bool(const nlohmann::json&)>> keys;
+  // Told after every successful save (the headless player traces it).
   std::function<void()> onFlush;
 
+  // What went wrong reading the store, for the shell to tell the player once.
+  struct Trouble {
+    StoreProblem problem;
+    std::optional<std::string> keptAs;
+    std::string key;  // for WrongShape: the first value refused
+  };
+  std::optional<Trouble> trouble;
+  StoreResult lastResult() const { return last_; }
+  bool inUse() const { return backend_->inUse(); }
+  std::string where() const { return backend_->where(); }
+
+  // Limits of what is read: nesting depth, and the size of a value under a
+  // key the game does not know.
+  static constexpr int kMostDepth = 32;
+  static constexpr std::size_t kMostUnknownBytes = 4096;
+
  private:
+  bool done(StoreResult r);
   std::unique_ptr<StoreBackend> backend_;
+  StoreResult last_ = StoreResult::Ok;
+  // The log belongs to one writing of the whole text: lines of an older
+  // one (left by a crash between the two steps of a fold) are not replayed.
+  std::int64_t generation_ = 0;
+  std::size_t logBytes_ = 0;
+  std::size_t textBytes_ = 0;
 };
 
 // $XDG_DATA_HOME/lockout, falling back to ~/.local/share/lockout.

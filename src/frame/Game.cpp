@@ -1,6 +1,8 @@
 #include "frame/Game.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -38,15 +40,30 @@ Game::Game(GameOptions options)
   }
   mySO.onFlush = [this] { emit({Event::Kind::Flush, 0, {}}); };
   // What the game and its shell keep; a file with none of them is not ours.
-  mySO.keys = {"rated", "tipsNum", "language", "sound", "progress", "rewardsDue"};
+  // Each with the shape it must have; the shell checks its progress itself.
+  using json = nlohmann::json;
+  auto integer = [](const json& v, std::int64_t least, std::int64_t most) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(most);
+    return v.is_number_integer() && v.get<std::int64_t>() >= least && v.get<std::int64_t>() <= most;
+  };
+  mySO.keys = {
+      {"rated", [](const json& v) { return v.is_boolean(); }},
+      {"sound", [](const json& v) { return v.is_boolean(); }},
+      {"tipsNum", [=](const json& v) { return integer(v, 0, kMostTips); }},
+      {"language", [=](const json& v) { return integer(v, INT32_MIN, INT32_MAX); }},
+      {"progress", [](const json& v) { return v.is_object(); }},
+      // At most the rewards the shell can owe, each due at a time in ms.
+      {"rewardsDue",
+       [=](const json& v) {
+         return v.is_array() && v.size() <= static_cast<size_t>(kMostRewardsOwed) &&
+                std::all_of(v.begin(), v.end(),
+                            [&](const json& d) { return integer(d, 0, INT64_MAX); });
+       }},
+  };
   mySO.load();
   if (auto r = mySO.data.find("rated"); r != mySO.data.end() && r->is_boolean())
     rated = r->get<bool>();
-  // A count no player could have earned is not ours: keep the default.
-  if (auto t = mySO.data.find("tipsNum"); t != mySO.data.end() && t->is_number_integer()) {
-    auto n = t->get<std::int64_t>();
-    if (n >= 0 && n <= kMostTips) tipsNum = static_cast<int>(n);
-  }
+  if (auto t = mySO.data.find("tipsNum"); t != mySO.data.end()) tipsNum = t->get<int>();
 }
 
 Game::~Game() {

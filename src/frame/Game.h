@@ -39,6 +39,9 @@ class Game {
  public:
   static constexpr int kStartingTips = 3;
   static constexpr int kMostTips = 1'000'000;
+  // The shell asks for a rating at most once every three first escapes:
+  // five times in all. No store holds more rating rewards due than that.
+  static constexpr int kMostRewardsOwed = 5;
 
   explicit Game(GameOptions options = {});
   ~Game();

@@ -1,6 +1,7 @@
 #include "frame/Level.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/ArtError.h"
 #include "display/HitTest.h"
@@ -47,6 +48,11 @@ Level::~Level() {
 
 void Level::callLater(double delayMs, std::function<void()> fn) {
   timers_.push_back(game_.clock().callLater(delayMs, std::move(fn)));
+}
+
+bool Level::timersPending() const {
+  return std::any_of(timers_.begin(), timers_.end(),
+                     [this](auto id) { return game_.clock().pending(id); });
 }
 
 void Level::start() {
@@ -126,7 +132,10 @@ void Level::win() {
 bool Level::apply(const Input& input) {
   using K = Input::Kind;
   switch (input.kind) {
-    case K::Press: press(input.at); return true;
+    case K::Press:
+      if (!std::isfinite(input.at.x) || !std::isfinite(input.at.y)) return false;
+      press(input.at);
+      return true;
     case K::Select: return select(input.a);
     case K::Deselect: deselect(); return true;
     case K::Combine: return combine(input.a, input.b);
@@ -136,7 +145,9 @@ bool Level::apply(const Input& input) {
 }
 
 void Level::press(Point p) {
-  if (won_) return;
+  // Nothing is at a point that is not a number: such a press is not the
+  // player's and is neither done nor kept.
+  if (won_ || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
   told({Input::Kind::Press, p});
   handlePress(p);
   done();

@@ -65,6 +65,8 @@ class Level : private LevelUiHolder, public Clip {
   // A delayed call on the game's clock that belongs to this level: it is
   // dropped if the level closes first.
   void callLater(double delayMs, std::function<void()> fn);
+  // True while a delayed call of this level has yet to run.
+  bool timersPending() const;
   void passAnswer(int step);
   void win();
   LevelUi& ui;
@@ -76,7 +78,8 @@ class Level : private LevelUiHolder, public Clip {
     Point at;
     int a = 0, b = 0;
   };
-  // Does what `input` says, as the player would; false when it cannot be done.
+  // Does what `input` says, as the player would; false when it cannot be
+  // done. A press at no real point (not a number, or infinite) is refused.
   bool apply(const Input& input);
   void press(Point p);
   void pressBack();

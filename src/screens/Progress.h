@@ -1,20 +1,24 @@
 // What the shell keeps of the player's way through the game, in the store
-// beside `rated` and `tipsNum`: the levels won, and the attempt in progress
-// (its presses, so that quitting mid-level loses nothing, and the hints
-// bought in it).
+// beside `rated` and `tipsNum`: the levels won, and an attempt for every room
+// in progress (its presses, so that quitting mid-level loses nothing, and the
+// hint tiers bought in it), each room on its own.
 //
-//   "progress": {"won": [1, 2],
-//                "attempt": {"level": 3, "inputs": [["p", ms, x, y], ["s", ms, item],
-//                                                   ["d", ms], ["c", ms, a, b], ["n", ms]],
-//                            "check": "...", "hints": {"0": 1}}}
+//   "progress": {"won": [1, 2], "last": 3,
+//                "rooms": {"3": {"inputs": [["p", ms, x, y], ["s", ms, item],
+//                                           ["d", ms], ["c", ms, a, b], ["n", ms]],
+//                                "check": "...", "hints": {"0": 1}, "ms": 81234}}}
+//
+// A store of an earlier game holds one "attempt" with its "level" instead of
+// "rooms": it is read as that room's attempt.
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "frame/Level.h"
 
@@ -26,17 +30,20 @@ struct KeptInput {
 };
 
 struct Attempt {
-  int level = 0;
   std::vector<KeptInput> inputs;
-  std::string check;          // the level's state after the last press
-  std::map<int, int> hints;   // answer step -> tiers bought (1 nudge, 2 answer)
+  std::string check;         // the room's state after the last press
+  std::map<int, int> hints;  // answer step -> tiers bought (1 nudge, 2 answer)
+  double ms = 0;             // time spent in the room so far
+  bool empty() const { return inputs.empty() && hints.empty(); }
 };
 
 class Progress {
  public:
-  // Reads what `data` (the store's values) holds; anything malformed is ignored.
-  void load(const nlohmann::json& data);
-  // Writes it back into `data`.
+  static constexpr int kMostTiers = 2;
+  // Reads what `data` (the store's values) holds. False when a value had the
+  // wrong shape or was out of range: it is left out, and the rest is kept.
+  bool load(const nlohmann::json& data);
+  // Writes it all back into `data`.
   void save(nlohmann::json& data) const;
 
   bool won(int level) const { return won_.count(level) > 0; }
@@ -46,7 +53,21 @@ class Progress {
   // Marks a level won; true the first time.
   bool markWon(int level) { return won_.insert(level).second; }
 
-  Attempt attempt;
+  // The rooms in progress, by level.
+  std::map<int, Attempt> rooms;
+  bool inProgress(int level) const {
+    auto it = rooms.find(level);
+    return it != rooms.end() && !it->second.empty();
+  }
+  // The room played last: the menu's Play goes back to it.
+  int last = 0;
+
+  // The changes, as a JSON Patch of the store's values, that keep one input
+  // in room `level` after its first `keepFirst` inputs (those after them are
+  // taken back, as they led the room back to a state it had), and make
+  // `check` and `ms` the room's. Applied to `rooms` here.
+  nlohmann::json keepInput(int level, std::size_t keepFirst, const std::optional<KeptInput>& input,
+                           const std::string& check, double ms);
 
  private:
   std::set<int> won_;

@@ -26,17 +26,20 @@ RateBox::RateBox(Game& game) : Clip("ratebox"), game_(game) {
 
 namespace {
 
-// Gives one pending reward: the one due at `dueMs` leaves the store's list.
-void giveReward(Game& game, std::int64_t dueMs) {
+// Gives the pending rewards due at `dueMs` (each leaves the store's list)
+// and saves once.
+void giveRewards(Game& game, const std::vector<std::int64_t>& dueMs) {
   auto& due = game.mySO.data["rewardsDue"];
-  if (due.is_array()) {
-    for (auto it = due.begin(); it != due.end(); ++it)
-      if (it->is_number_integer() && it->get<std::int64_t>() == dueMs) {
-        due.erase(it);
-        break;
-      }
+  for (std::int64_t d : dueMs) {
+    if (due.is_array()) {
+      for (auto it = due.begin(); it != due.end(); ++it)
+        if (it->is_number_integer() && it->get<std::int64_t>() == d) {
+          due.erase(it);
+          break;
+        }
+    }
+    game.tipsNum += 1;
   }
-  game.tipsNum += 1;
   game.mySO.data["tipsNum"] = game.tipsNum;
   game.mySO.flush();
   game.debugLog("rating reward given: tipsNum " + std::to_string(game.tipsNum));
@@ -46,7 +49,7 @@ void giveReward(Game& game, std::int64_t dueMs) {
 
 void scheduleReward(Game& game, std::int64_t dueMs, double wait) {
   Game* g = &game;
-  game.clock().callLater(wait, [g, dueMs] { giveReward(*g, dueMs); });
+  game.clock().callLater(wait, [g, dueMs] { giveRewards(*g, {dueMs}); });
 }
 
 }  // namespace
@@ -54,13 +57,21 @@ void scheduleReward(Game& game, std::int64_t dueMs, double wait) {
 void resumeRatingRewards(Game& game) {
   auto due = game.mySO.data.find("rewardsDue");
   if (due == game.mySO.data.end() || !due->is_array()) return;
-  std::vector<std::int64_t> pending;
-  for (const auto& d : *due)
-    if (d.is_number_integer()) pending.push_back(d.get<std::int64_t>());
-  for (std::int64_t d : pending) {
-    if (d <= game.wallMs()) giveReward(game, d);
-    else scheduleReward(game, d, static_cast<double>(d - game.wallMs()));
+  // The store's check keeps the list short; a due time beyond one reward
+  // delay from now (a clock set back) waits one delay, no more.
+  const std::int64_t now = game.wallMs();
+  const auto latest = now + static_cast<std::int64_t>(RateBox::kRewardDelayMs);
+  std::vector<std::int64_t> dueNow;
+  int owed = 0;
+  for (const auto& d : *due) {
+    if (!d.is_number_integer() || ++owed > Game::kMostRewardsOwed) continue;
+    std::int64_t at = d.get<std::int64_t>();
+    if (at <= now)
+      dueNow.push_back(at);
+    else
+      scheduleReward(game, at, static_cast<double>(std::min(at, latest) - now));
   }
+  if (!dueNow.empty()) giveRewards(game, dueNow);
 }
 
 void RateBox::onButton(Clip& button) {
@@ -73,7 +84,8 @@ void RateBox::onButton(Clip& button) {
     std::int64_t dueMs = game_.wallMs() + static_cast<std::int64_t>(kRewardDelayMs);
     auto& due = game_.mySO.data["rewardsDue"];
     if (!due.is_array()) due = nlohmann::json::array();
-    due.push_back(dueMs);
+    // Beyond what the shell can owe, a reward is given in this run only.
+    if (due.size() < static_cast<size_t>(Game::kMostRewardsOwed)) due.push_back(dueMs);
     game_.mySO.flush();
     scheduleReward(game_, dueMs, kRewardDelayMs);
   }

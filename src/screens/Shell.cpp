@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 
 #include "frame/Events.h"
 #include "frame/Game.h"
@@ -19,7 +21,9 @@ namespace {
 // A replayed attempt moves the clock only as far as a room's own timers need.
 constexpr double kReplayGapMs = 2000;
 
-double nowMs(Game& game) { return static_cast<double>(game.clock().now()) / 1000.0; }
+double nowMs(Game& game) {
+  return static_cast<double>(game.clock().now()) / 1000.0;
+}
 
 std::string minutesAndSeconds(double ms) {
   long s = std::lround(ms / 1000.0);
@@ -27,7 +31,9 @@ std::string minutesAndSeconds(double ms) {
   return std::to_string(s / 60) + ":" + (secs.size() < 2 ? "0" : "") + secs;
 }
 
-Screen* window(Game& game, const std::string& name) { return dynamic_cast<Screen*>(game.child(name)); }
+Screen* window(Game& game, const std::string& name) {
+  return dynamic_cast<Screen*>(game.child(name));
+}
 
 }  // namespace
 
@@ -36,31 +42,84 @@ Shell::Shell(Game& game, std::unique_ptr<UsageReporter> usage)
   listener_ = game_.listen([this](const Event& e) { onEvent(e); });
 }
 
-Shell::~Shell() { game_.unlisten(listener_); }
+Shell::~Shell() {
+  game_.unlisten(listener_);
+}
 
-std::string Shell::text(const std::string& key) const { return game_.texts("shell").text(key, game_.language); }
+std::string Shell::text(const std::string& key) const {
+  return game_.texts("shell").text(key, game_.language);
+}
 
 void Shell::start() {
   const auto& data = game_.mySO.data;
-  if (auto l = data.find("language"); l != data.end() && l->is_number_integer()) game_.language = l->get<int>();
-  if (auto s = data.find("sound"); s != data.end() && s->is_boolean()) game_.soundOn = s->get<bool>();
-  progress_.load(data);
+  if (auto l = data.find("language"); l != data.end() && l->is_number_integer())
+    game_.language = l->get<int>();
+  if (auto s = data.find("sound"); s != data.end() && s->is_boolean())
+    game_.soundOn = s->get<bool>();
+  if (!progress_.load(data)) {
+    // What could be read is kept; the file as it was is kept aside.
+    game_.mySO.setAside(StoreProblem::WrongShape);
+    if (game_.mySO.trouble && game_.mySO.trouble->key.empty()) game_.mySO.trouble->key = "progress";
+  }
   resumeRatingRewards(game_);
   usage_->report("start", std::to_string(progress_.wonCount()) + " won");
   openMenu();
+  tellStoreTrouble();
+}
+
+// Told once, over the menu, in the player's language.
+void Shell::tellStoreTrouble() {
+  Store& store = game_.mySO;
+  if (store.inUse()) {
+    warnedStore_ = true;
+    notice("notice.storeInUse");
+  }
+  if (!store.trouble) return;
+  static const char* const kWhy[] = {"notJson", "truncated", "notUtf8", "tooLarge",
+                                     "tooDeep", "notAFile",  "foreign", "wrongShape"};
+  std::string message =
+      text(std::string("notice.store.") + kWhy[static_cast<int>(store.trouble->problem)]);
+  if (store.trouble->keptAs) {
+    std::string kept = text("notice.store.keptAs");
+    std::string name = std::filesystem::path(*store.trouble->keptAs).filename().string();
+    if (auto at = kept.find("{file}"); at != std::string::npos) kept.replace(at, 6, name);
+    message += " " + kept;
+  } else {
+    message += " " + text("notice.store.leftInPlace");
+  }
+  noticeText(message);
 }
 
 void Shell::save() {
   progress_.save(game_.mySO.data);
-  if (!game_.mySO.flush() && !warnedStore_) {
-    warnedStore_ = true;  // said once; the game goes on without saving
-    notice("notice.cannotSave");
+  if (!game_.mySO.flush()) toldSave();
+}
+
+void Shell::saveChange(const nlohmann::json& patch) {
+  if (!game_.mySO.change(patch)) toldSave();
+}
+
+// A save that did not happen is said once; the game goes on without saving.
+void Shell::toldSave() {
+  if (warnedStore_) return;
+  warnedStore_ = true;
+  switch (game_.mySO.lastResult()) {
+    case StoreResult::Full:
+      return notice("notice.storageFull");
+    case StoreResult::InUse:
+      return notice("notice.storeInUse");
+    default:
+      return notice("notice.cannotSave");
   }
 }
 
 void Shell::notice(const std::string& key) {
+  noticeText(text(key));
+}
+
+void Shell::noticeText(const std::string& message) {
   auto screen = std::make_shared<Screen>(game_, "notice");
-  screen->say("message", text(key));
+  screen->say("message", message);
   screen->button("ok", [this] { game_.removeWindow(); });
   game_.openWindow(screen);
 }
@@ -70,12 +129,9 @@ void Shell::notice(const std::string& key) {
 void Shell::openMenu() {
   auto menu = std::make_shared<Screen>(game_, "menu");
   menu->button("play", [this] {
-    if (progress_.attempt.level > 0 && findLevel(progress_.attempt.level)) {
-      openLevels();
-      playLevel(progress_.attempt.level);
-    } else {
-      openLevels();
-    }
+    openLevels();
+    int last = progress_.last;
+    if (progress_.inProgress(last) && progress_.unlocked(last) && findLevel(last)) playLevel(last);
   });
   menu->button("levels", [this] { openLevels(); });
   menu->button("settings", [this] { openSettings(); });
@@ -99,6 +155,7 @@ void Shell::refreshLevels(Screen& levels) {
     Clip& b = levels.part("lv" + std::to_string(n));
     bool open = progress_.unlocked(n) && findLevel(n).has_value();
     b.gotoFrame(progress_.won(n) ? 3 : open ? 2 : 1);
+    levels.part("lv" + std::to_string(n) + "busy").setVisible(open && progress_.inProgress(n));
   }
 }
 
@@ -116,22 +173,41 @@ void Shell::playLevel(int number) {
   Level& level = game_.openLevel(number);
   levelOpenedMs_ = nowMs(game_);
   carriedMs_ = 0;
-  if (progress_.attempt.level == number && !progress_.attempt.inputs.empty()) {
-    if (!resume(level)) {
-      Level& fresh = game_.openLevel(number);
-      levelOpenedMs_ = nowMs(game_);
-      progress_.attempt = {.level = number};
-      bindLevel(fresh);
-      save();
-      notice("notice.roomChanged");
-      return;
-    }
-  } else if (progress_.attempt.level != number) {
-    progress_.attempt = {.level = number};
+  playing_ = number;
+  progress_.last = number;
+  pending_.reset();
+  Attempt& attempt = progress_.rooms[number];
+  startKeys(level);
+  if (!attempt.inputs.empty() && !resume(level, attempt)) {
+    // The room is not what its presses were kept for: it starts afresh,
+    // with the hints bought in it.
+    Level& fresh = game_.openLevel(number);
+    levelOpenedMs_ = nowMs(game_);
+    carriedMs_ = 0;
+    attempt.inputs.clear();
+    attempt.check.clear();
+    startKeys(fresh);
+    bindLevel(fresh);
+    save();
+    notice("notice.roomChanged");
+    return;
   }
   bindLevel(level);
   save();
   usage_->report("level", std::to_string(number));
+}
+
+void Shell::startKeys(Level& level) {
+  keys_.clear();
+  seen_.clear();
+  keepKey(level);
+}
+
+void Shell::keepKey(Level& level) {
+  std::optional<RoomKey> key;
+  if (!level.timersPending()) key = playerKey(level);
+  if (key) seen_[*key] = keys_.size();
+  keys_.push_back(key);
 }
 
 void Shell::bindLevel(Level& level) {
@@ -143,39 +219,69 @@ void Shell::bindLevel(Level& level) {
 
 // Plays the kept presses again; the rooms are deterministic, so the level
 // comes back as it was unless the room itself has changed since.
-bool Shell::resume(Level& level) {
+bool Shell::resume(Level& level, const Attempt& attempt) {
   replaying_ = game_.replaying = true;
   double at = 0;
   bool ok = true;
   try {
-    for (const KeptInput& k : progress_.attempt.inputs) {
+    for (const KeptInput& k : attempt.inputs) {
       game_.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
       at = k.atMs;
       if (level.won() || !level.apply(k.input)) {
         ok = false;
         break;
       }
+      keepKey(level);
     }
   } catch (const std::exception& e) {
     game_.debugLog(std::string("replay failed: ") + e.what());
     ok = false;
   }
   replaying_ = game_.replaying = false;
-  ok = ok && !level.won() && checkOf(level) == progress_.attempt.check;
-  carriedMs_ = at;
+  // The whole state is checked, bubbles included; an earlier game's check
+  // told less of it.
+  const bool old = attempt.check.rfind("scene ", 0) == 0;
+  ok = ok && !level.won() && (old ? oldCheckOf(level) : playerKey(level).hex()) == attempt.check;
+  carriedMs_ = std::max(at, attempt.ms);
   levelOpenedMs_ = nowMs(game_);
   level.ui.flushTipsNum();
   return ok;
 }
 
+void Shell::askRestart(int number) {
+  auto confirm = std::make_shared<Screen>(game_, "confirm");
+  std::string ask = text("confirm.restartRoom");
+  if (auto at = ask.find("{room}"); at != std::string::npos)
+    ask.replace(at, 6, "\u201c" + text("level." + std::to_string(number) + ".name") + "\u201d");
+  confirm->say("message", ask);
+  confirm->button("yes", [this, number] {
+    game_.removeWindow();
+    restartRoom(number);
+  });
+  confirm->button("no", [this] { game_.removeWindow(); });
+  game_.openWindow(confirm);
+}
+
+// Only this room's attempt goes; the others, and what was won, stay.
+void Shell::restartRoom(int number) {
+  progress_.rooms.erase(number);
+  if (playing_ == number && game_.level()) {
+    playLevel(number);  // closes the hints, opens the room as new and saves
+    return;
+  }
+  save();
+  if (Screen* levels = window(game_, "levels")) refreshLevels(*levels);
+}
+
 void Shell::leaveLevel() {
   game_.closeLevel();
+  playing_ = 0;
   if (Screen* levels = window(game_, "levels")) refreshLevels(*levels);
 }
 
 void Shell::record(const Level::Input& input) {
   if (replaying_) return;
-  progress_.attempt.inputs.push_back({input, carriedMs_ + nowMs(game_) - levelOpenedMs_});
+  pending_ = KeptInput{input, carriedMs_ + nowMs(game_) - levelOpenedMs_};
 }
 
 void Shell::afterInput() {
@@ -187,11 +293,30 @@ void Shell::afterInput() {
     finishLevel();
     return;
   }
-  progress_.attempt.check = checkOf(*level);
-  save();
+  if (!pending_ || level->number() != playing_) return;
+  // Back in a state the room had after `keep` inputs: those since are taken back.
+  std::size_t kept = progress_.rooms[playing_].inputs.size();
+  std::optional<RoomKey> key;
+  if (!level->timersPending()) key = playerKey(*level);
+  std::optional<KeptInput> input = std::exchange(pending_, std::nullopt);
+  std::size_t keep = kept;
+  if (auto again = key ? seen_.find(*key) : seen_.end(); again != seen_.end()) {
+    keep = again->second;
+    input.reset();
+    while (keys_.size() > keep + 1) {
+      if (keys_.back()) seen_.erase(*keys_.back());
+      keys_.pop_back();
+    }
+  } else {
+    keys_.push_back(key);
+    if (key) seen_[*key] = kept + 1;
+  }
+  std::string check = key ? key->hex() : playerKey(*level).hex();
+  double ms = carriedMs_ + nowMs(game_) - levelOpenedMs_;
+  saveChange(progress_.keepInput(playing_, keep, input, check, ms));
 }
 
-std::string Shell::checkOf(Level& level) {
+std::string Shell::oldCheckOf(Level& level) {
   std::string s = "scene " + std::to_string(level.currentIndex()) + "; items";
   for (int i : level.inventory()) s += " " + std::to_string(i);
   s += "; selected " + std::to_string(level.selectedPlace()) + "; answers";
@@ -213,7 +338,8 @@ void Shell::finishLevel() {
     game_.mySO.data["tipsNum"] = game_.tipsNum;
     level.ui.flushTipsNum();
   }
-  progress_.attempt = {};
+  progress_.rooms.erase(number);
+  pending_.reset();
   save();
   usage_->report("win", std::to_string(number));
 
@@ -244,6 +370,7 @@ void Shell::openHints() {
   auto hints = std::make_shared<Screen>(game_, "hints");
   hints->button("buy", [this] { buyHint(); });
   hints->button("close", [this] { game_.removeWindow(); });
+  hints->button("restart", [this] { askRestart(playing_); });
   refreshHints(*hints);
   game_.openWindow(hints);
 }
@@ -267,7 +394,8 @@ void Shell::refreshHints(Screen& hints) {
     return;
   }
   auto hint = texts.hint(*step, game_.language);
-  int tiers = progress_.attempt.hints.count(*step) ? progress_.attempt.hints.at(*step) : 0;
+  const auto& bought = progress_.rooms[level.number()].hints;
+  int tiers = bought.count(*step) ? bought.at(*step) : 0;
   hints.say("nudge", tiers >= 1 && hint ? hint->nudge : text("hints.buyNudge"));
   if (tiers >= 2 && hint) {
     std::string answer = hint->answer;
@@ -275,7 +403,8 @@ void Shell::refreshHints(Screen& hints) {
     hints.say("answer", answer);
   }
   buy.setVisible(tiers < 2);
-  hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer") : "hints.noTips"));
+  hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer")
+                                               : "hints.noTips"));
 }
 
 void Shell::buyHint() {
@@ -284,7 +413,7 @@ void Shell::buyHint() {
   if (!level || !hints || game_.tipsNum <= 0) return;
   auto step = stepToHint(*level);
   if (!step) return;
-  int& tiers = progress_.attempt.hints[*step];
+  int& tiers = progress_.rooms[level->number()].hints[*step];
   if (tiers >= 2) return;
   tiers += 1;
   game_.tipsNum -= 1;

@@ -1,16 +1,23 @@
 // The shell: the windows around the rooms (menu, level choice, hints, win
 // screen, settings, notices, the rating prompt), the player's progress and
-// tips, and the attempt in progress, kept press by press so that a player
-// who quits mid-level comes back to the same room in the same state.
+// tips, and an attempt for every room in progress, kept press by press so
+// that a player who quits mid-level comes back to each room in the state it
+// was left in. A press that leads a room back to a state it had takes back
+// the presses in between, so a room keeps the shortest way to its state.
 //
 // The front end makes one Shell beside its Game and calls start().
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "display/Geometry.h"
 #include "frame/Level.h"
+#include "frame/RoomState.h"
 #include "screens/Progress.h"
 #include "screens/UsageLog.h"
 
@@ -39,6 +46,9 @@ class Shell {
   void playLevel(int number);
   // Back to the level choice; the attempt stays for next time.
   void leaveLevel();
+  // Asks whether to start room `number` again; only a yes drops its attempt.
+  void askRestart(int number);
+  void restartRoom(int number);
   void openHints();
   // Spends a tip on the next tier of the hint on show.
   void buyHint();
@@ -51,16 +61,23 @@ class Shell {
  private:
   void onEvent(const Event& e);
   void record(const Level::Input& input);
+  void startKeys(Level& level);
+  void keepKey(Level& level);
   void afterInput();
   void finishLevel();
   void bindLevel(Level& level);
-  bool resume(Level& level);
+  bool resume(Level& level, const Attempt& attempt);
   void refreshLevels(Screen& levels);
   void refreshHints(Screen& hints);
   void notice(const std::string& key);
+  void noticeText(const std::string& message);
+  void tellStoreTrouble();
   void save();
+  void saveChange(const nlohmann::json& patch);
+  void toldSave();
   std::string text(const std::string& key) const;
-  static std::string checkOf(Level& level);
+  // What an earlier game checked a resumed room by.
+  static std::string oldCheckOf(Level& level);
 
   Game& game_;
   std::unique_ptr<UsageReporter> usage_;
@@ -68,6 +85,13 @@ class Shell {
   int listener_ = 0;
   bool replaying_ = false;
   bool warnedStore_ = false;
+  int playing_ = 0;                   // the room on show, 0 for none
+  std::optional<KeptInput> pending_;  // the input being done, kept once done
+  // The states of the room on show after each kept input (the first: as
+  // opened); none while a delayed call of the room was pending, as such a
+  // state is not told whole by its key.
+  std::vector<std::optional<RoomKey>> keys_;
+  std::unordered_map<RoomKey, std::size_t, RoomKeyHash> seen_;
   bool justWon_ = false;
   double levelOpenedMs_ = 0;
   double carriedMs_ = 0;  // time already spent in a resumed attempt

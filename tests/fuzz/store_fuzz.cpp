@@ -16,10 +16,9 @@ namespace {
 class Backend : public lockout::MemoryStoreBackend {
  public:
   explicit Backend(bool* setAside) : setAside_(setAside) {}
-  void setAside(const std::string& why) override {
-    if (why.empty()) __builtin_trap();
+  std::optional<std::string> setAside(lockout::StoreProblem why) override {
     *setAside_ = true;
-    MemoryStoreBackend::setAside(why);
+    return MemoryStoreBackend::setAside(why);
   }
 
  private:

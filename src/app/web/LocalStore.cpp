@@ -2,15 +2,18 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 // localStorage may be missing or refuse (private windows, a full quota):
-// every call is guarded, and a refused write keeps the old text.
+// every call is guarded, and a refused write keeps the old text. Results:
+// 0 done, 1 the storage is full, 2 another tab owns the store, 3 failed.
 // clang-format off
-EM_JS(char*, lockout_local_read, (), {
+EM_JS(char*, lockout_local_get, (const char* key), {
   let text = null;
   try {
-    text = window.localStorage.getItem("lockout.store");
+    text = window.localStorage.getItem(UTF8ToString(key));
   } catch (e) {
     console.warn("lockout: the store cannot be read", e);
   }
@@ -21,45 +24,179 @@ EM_JS(char*, lockout_local_read, (), {
   return p;
 });
 
-EM_JS(int, lockout_local_write, (const char* text), {
+// The numbers of the log's keys, oldest first, as "0 1 2".
+EM_JS(char*, lockout_local_log_keys, (), {
+  const numbers = [];
   try {
-    window.localStorage.setItem("lockout.store", UTF8ToString(text));
-    return 1;
+    const s = window.localStorage;
+    for (let i = 0; i < s.length; ++i) {
+      const m = /^lockout\.log\.(\d+)$/.exec(s.key(i));
+      if (m) numbers.push(Number(m[1]));
+    }
   } catch (e) {
-    console.warn("lockout: the store was not written", e);
-    return 0;
+    console.warn("lockout: the store's log cannot be read", e);
+  }
+  numbers.sort((a, b) => a - b);
+  const text = numbers.join(" ");
+  const size = lengthBytesUTF8(text) + 1;
+  const p = _malloc(size);
+  stringToUTF8(text, p, size);
+  return p;
+});
+
+EM_JS(void, lockout_local_claim, (const char* tab), {
+  try {
+    window.localStorage.setItem("lockout.owner", UTF8ToString(tab));
+  } catch (e) {
+    console.warn("lockout: the store cannot be claimed", e);
   }
 });
 
-EM_JS(void, lockout_local_aside, (const char* why), {
+EM_JS(int, lockout_local_owned, (const char* tab), {
+  try {
+    const owner = window.localStorage.getItem("lockout.owner");
+    return owner === null || owner === UTF8ToString(tab) ? 1 : 0;
+  } catch (e) {
+    return 1;
+  }
+});
+
+EM_JS(int, lockout_local_set, (const char* key, const char* text), {
+  try {
+    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+    return 0;
+  } catch (e) {
+    console.warn("lockout: the store was not written", e);
+    return e && (e.name === "QuotaExceededError" || e.code === 22 || e.code === 1014) ? 1 : 3;
+  }
+});
+
+// Removes the log's keys, returning what they held, one line each.
+EM_JS(char*, lockout_local_take_log, (), {
+  const lines = [];
   try {
     const s = window.localStorage;
-    s.setItem("lockout.store.aside", s.getItem("lockout.store") || "");
-    s.setItem("lockout.store.aside.why", UTF8ToString(why));
+    const keys = [];
+    for (let i = 0; i < s.length; ++i)
+      if (/^lockout\.log\.\d+$/.test(s.key(i))) keys.push(s.key(i));
+    keys.sort((a, b) => Number(a.slice(12)) - Number(b.slice(12)));
+    for (const k of keys) {
+      lines.push(s.getItem(k));
+      s.removeItem(k);
+    }
+  } catch (e) {
+    console.warn("lockout: the store's log could not be emptied", e);
+  }
+  const text = lines.join("\n");
+  const size = lengthBytesUTF8(text) + 1;
+  const p = _malloc(size);
+  stringToUTF8(text, p, size);
+  return p;
+});
+
+EM_JS(char*, lockout_local_aside, (const char* why, const char* log), {
+  try {
+    const s = window.localStorage;
+    const key = "lockout.store.aside." + Date.now();
+    s.setItem(key, (s.getItem("lockout.store") || "") + UTF8ToString(log));
+    s.setItem(key + ".why", UTF8ToString(why));
     s.removeItem("lockout.store");
-    console.warn("lockout: the store was set aside: " + UTF8ToString(why));
+    console.warn("lockout: the store was set aside as " + key + ": " + UTF8ToString(why));
+    const size = lengthBytesUTF8(key) + 1;
+    const p = _malloc(size);
+    stringToUTF8(key, p, size);
+    return p;
   } catch (e) {
     console.warn("lockout: the store could not be set aside", e);
+    return 0;
   }
 });
 // clang-format on
 
 namespace lockout {
 
-std::optional<std::string> LocalStoreBackend::read() {
-  char* text = lockout_local_read();
-  if (!text) return std::nullopt;
-  std::string out(text);
-  std::free(text);
+namespace {
+
+std::optional<std::string> taken(char* p) {
+  if (!p) return std::nullopt;
+  std::string out(p);
+  std::free(p);
   return out;
 }
 
-bool LocalStoreBackend::write(const std::string& text) {
-  return lockout_local_write(text.c_str()) != 0;
+StoreResult resultOf(int code) {
+  switch (code) {
+    case 0:
+      return StoreResult::Ok;
+    case 1:
+      return StoreResult::Full;
+    case 2:
+      return StoreResult::InUse;
+    default:
+      return StoreResult::Failed;
+  }
 }
 
-void LocalStoreBackend::setAside(const std::string& why) {
-  lockout_local_aside(why.c_str());
+}  // namespace
+
+LocalStoreBackend::LocalStoreBackend() {
+  tab_ = std::to_string(emscripten_get_now()) + "-" + std::to_string(std::rand());
+}
+
+StoreBackend::Stored LocalStoreBackend::read() {
+  // Opening takes the store over: the tab that had it reads that it no
+  // longer does, and saves no more.
+  lockout_local_claim(tab_.c_str());
+  Stored out;
+  out.text = taken(lockout_local_get("lockout.store"));
+  if (out.text && out.text->size() > kMostBytes) {
+    out.text.reset();
+    out.unreadable = StoreProblem::TooLarge;
+    return out;
+  }
+  std::string numbers = taken(lockout_local_log_keys()).value_or("");
+  size_t at = 0;
+  while (at < numbers.size()) {
+    size_t end = numbers.find(' ', at);
+    if (end == std::string::npos) end = numbers.size();
+    std::string n = numbers.substr(at, end - at);
+    at = end + 1;
+    if (auto line = taken(lockout_local_get(("lockout.log." + n).c_str())))
+      out.changes.push_back(*line);
+    nextLine_ = std::max(nextLine_, std::atoi(n.c_str()) + 1);
+  }
+  return out;
+}
+
+bool LocalStoreBackend::inUse() const {
+  return lockout_local_owned(tab_.c_str()) == 0;
+}
+
+StoreResult LocalStoreBackend::write(const std::string& text) {
+  if (inUse()) return StoreResult::InUse;
+  StoreResult r = resultOf(lockout_local_set("lockout.store", text.c_str()));
+  if (r != StoreResult::Ok) return r;
+  // The changes are in the text now; lines left by a tab closed halfway
+  // belong to the older text and are not replayed.
+  std::free(lockout_local_take_log());
+  nextLine_ = 0;
+  return r;
+}
+
+StoreResult LocalStoreBackend::append(const std::string& line) {
+  if (inUse()) return StoreResult::InUse;
+  std::string key = "lockout.log." + std::to_string(nextLine_);
+  StoreResult r = resultOf(lockout_local_set(key.c_str(), line.c_str()));
+  if (r == StoreResult::Ok) ++nextLine_;
+  return r;
+}
+
+std::optional<std::string> LocalStoreBackend::setAside(StoreProblem why) {
+  if (inUse()) return std::nullopt;
+  std::string log = taken(lockout_local_take_log()).value_or("");
+  if (!log.empty()) log = "\n" + log;
+  nextLine_ = 0;
+  return taken(lockout_local_aside(describe(why), log.c_str()));
 }
 
 }  // namespace lockout
