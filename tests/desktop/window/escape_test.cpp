@@ -41,8 +41,20 @@ struct WindowGame {
   Window window;
 };
 
-TEST(DesktopWindow, EscapeInARoomGoesBackToTheLevelChoiceKeepingTheAttempt) {
+// One window for the whole walk: a display is opened once per process, as
+// the game does.
+TEST(DesktopWindow, EscapeGoesBackOneStepAndLeavesFromTheMenu) {
   WindowGame w;
+  // A shell screen goes back one screen.
+  w.shell.openLevels();
+  w.shell.openSettings();
+  w.escape();
+  EXPECT_EQ(w.game.currentWindow, "levels");
+  w.escape();
+  EXPECT_EQ(w.game.currentWindow, "menu");
+  EXPECT_TRUE(w.window.running());
+
+  // A room goes back to the level choice and keeps its attempt.
   w.shell.openLevels();
   w.shell.playLevel(2);
   w.game.press(w.game.level()->current().piece("goto1").hitArea().centre());
@@ -52,21 +64,9 @@ TEST(DesktopWindow, EscapeInARoomGoesBackToTheLevelChoiceKeepingTheAttempt) {
   EXPECT_EQ(w.game.currentWindow, "levels");
   EXPECT_EQ(w.game.level(), nullptr);
   EXPECT_FALSE(w.shell.progress().attempt.inputs.empty()) << "the attempt is kept for next time";
-}
 
-TEST(DesktopWindow, EscapeOnAShellScreenGoesBackOneScreen) {
-  WindowGame w;
-  w.shell.openLevels();
-  w.shell.openSettings();
+  // The menu: Escape leaves the game.
   w.escape();
-  EXPECT_EQ(w.game.currentWindow, "levels");
-  w.escape();
-  EXPECT_EQ(w.game.currentWindow, "menu");
-  EXPECT_TRUE(w.window.running());
-}
-
-TEST(DesktopWindow, EscapeOnTheMenuLeavesTheGame) {
-  WindowGame w;
   ASSERT_EQ(w.game.currentWindow, "menu");
   w.escape();
   EXPECT_FALSE(w.window.running());
