@@ -331,6 +331,12 @@ TEST_F(StoreFixtures, EveryFileEndsWithTheGameStartedThePlayerToldAndNothingLost
        }},
       {"won is not a list", text(R"({"tipsNum": 7, "progress": {"won": 5}})"), "wrong kind",
        tips(7)},
+      {"two values of the wrong kind",
+       text(R"({"tipsNum": -1, "rated": true, "progress": {"won": [1, "x"]}})"), "wrong kind",
+       [](Game& g, Shell& s) {
+         EXPECT_TRUE(g.rated);
+         EXPECT_TRUE(s.progress().won(1));
+       }},
       {"progress is not an object", text(R"({"tipsNum": 7, "progress": [1, 2]})"), "wrong kind",
        tips(7)},
       {"won beyond int", text(R"({"progress": {"won": [1, 4294967297]}})"), "out of range",

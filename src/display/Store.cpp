@@ -181,6 +181,7 @@ void Store::load() {
 }
 
 void Store::setAside(StoreProblem why) {
+  if (trouble) return;  // the text is aside already; the first reason is told
   trouble = Trouble{why, backend_->setAside(why), {}};
   // What is kept aside no longer has a log of its own here.
   generation_ = 0;

@@ -60,7 +60,9 @@ void Level::start() {
   ui.flushTipsNum();
 }
 
-const Texts& Level::texts() const { return game_.texts("level" + std::to_string(number_)); }
+const Texts& Level::texts() const {
+  return game_.texts("level" + std::to_string(number_));
+}
 
 void Level::showScene(int index) {
   Scene& next = returnScene(index);
@@ -117,7 +119,9 @@ void Level::showTutorial(bool, std::vector<std::string> lines, std::function<voi
   ui.queueBubble(std::move(lines), std::move(done));
 }
 
-void Level::playSound(std::string_view cue) { game_.emit({Event::Kind::Sound, 0, std::string(cue)}); }
+void Level::playSound(std::string_view cue) {
+  game_.emit({Event::Kind::Sound, 0, std::string(cue)});
+}
 
 void Level::passAnswer(int step) {
   answers_.insert(step);
@@ -136,10 +140,15 @@ bool Level::apply(const Input& input) {
       if (!std::isfinite(input.at.x) || !std::isfinite(input.at.y)) return false;
       press(input.at);
       return true;
-    case K::Select: return select(input.a);
-    case K::Deselect: deselect(); return true;
-    case K::Combine: return combine(input.a, input.b);
-    case K::FinishBubble: return finishBubble();
+    case K::Select:
+      return select(input.a);
+    case K::Deselect:
+      deselect();
+      return true;
+    case K::Combine:
+      return combine(input.a, input.b);
+    case K::FinishBubble:
+      return finishBubble();
   }
   return false;
 }
@@ -148,6 +157,7 @@ void Level::press(Point p) {
   // Nothing is at a point that is not a number: such a press is not the
   // player's and is neither done nor kept.
   if (won_ || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+  InputInProgress busy(*this);
   told({Input::Kind::Press, p});
   handlePress(p);
   done();
@@ -155,6 +165,7 @@ void Level::press(Point p) {
 
 bool Level::finishBubble() {
   if (won_ || !ui.bubbleOnShow()) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::FinishBubble});
   ui.finishBubble();
   done();
@@ -190,6 +201,7 @@ void Level::pressBack() {
 bool Level::select(int item) {
   auto it = std::find(items_.begin(), items_.end(), item);
   if (won_ || it == items_.end()) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::Select, {}, item});
   selectSlot(static_cast<int>(it - items_.begin()));
   done();
@@ -205,6 +217,7 @@ void Level::selectSlot(int index) {
 
 void Level::deselect() {
   if (won_) return;
+  InputInProgress busy(*this);
   told({Input::Kind::Deselect});
   doDeselect();
   done();
@@ -219,12 +232,14 @@ void Level::doDeselect() {
 bool Level::held(int a, int b) const {
   auto first = std::find(items_.begin(), items_.end(), a);
   if (first == items_.end()) return false;
-  auto second = a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
+  auto second =
+      a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
   return second != items_.end();
 }
 
 bool Level::combine(int a, int b) {
   if (won_ || !held(a, b)) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::Combine, {}, a, b});
   doCombine(a, b);
   done();
@@ -236,7 +251,8 @@ void Level::doCombine(int a, int b) {
   const Combination* k = findCombination(a, b);
   if (!k) return;
   // The two items leave in the order the level registered them.
-  for (int item : {k->a, k->b}) removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
+  for (int item : {k->a, k->b})
+    removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
   addItem(k->c);
   if (k->then) {
     auto then = k->then;  // the callback may register or change combinations
@@ -245,19 +261,25 @@ void Level::doCombine(int a, int b) {
 }
 
 void Level::showHotspots() {
+  // The outlines are a moment of the screen, not of the room: a resumed
+  // attempt that replays a press on the finder shows only the room.
+  if (game_.replaying) return;
   constexpr double kShownMs = 2000;
   hotspotsUntil_ = game_.clock().now() + static_cast<std::int64_t>(kShownMs * 1000);
   // Nothing to do when it ends but let the front end redraw.
   callLater(kShownMs, [] {});
 }
 
-bool Level::hotspotsShown() const { return game_.clock().now() < hotspotsUntil_; }
+bool Level::hotspotsShown() const {
+  return game_.clock().now() < hotspotsUntil_;
+}
 
 std::vector<Clip*> Level::hotspots() {
   std::vector<Clip*> out;
   Scene& scene = current();
   for (const auto& c : scene.children()) {
-    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty()) continue;
+    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty())
+      continue;
     Clip* hit = hitTest(*this, c->hitArea().centre());
     if (hit && childOf(scene, hit) == c.get()) out.push_back(c.get());
   }

@@ -128,14 +128,26 @@ void Shell::noticeText(const std::string& message) {
 
 void Shell::openMenu() {
   auto menu = std::make_shared<Screen>(game_, "menu");
+  // Play goes straight into a room, the level choice one tap back under it:
+  // the room left half done, or else the first room not yet escaped.
   menu->button("play", [this] {
+    // Back to the room played last while it is in progress, else on to the
+    // first room not yet won.
+    int room = progress_.last;
+    if (!progress_.inProgress(room) || !progress_.unlocked(room) || !findLevel(room))
+      room = firstRoomNotWon();
     openLevels();
-    int last = progress_.last;
-    if (progress_.inProgress(last) && progress_.unlocked(last) && findLevel(last)) playLevel(last);
+    if (room > 0) playLevel(room);
   });
   menu->button("levels", [this] { openLevels(); });
   menu->button("settings", [this] { openSettings(); });
   game_.openWindow(menu);
+}
+
+int Shell::firstRoomNotWon() const {
+  for (int n = 1; n <= kLastLevel; ++n)
+    if (!progress_.won(n)) return progress_.unlocked(n) && findLevel(n) ? n : 0;
+  return 0;
 }
 
 void Shell::openLevels() {
@@ -276,7 +288,29 @@ void Shell::restartRoom(int number) {
 void Shell::leaveLevel() {
   game_.closeLevel();
   playing_ = 0;
-  if (Screen* levels = window(game_, "levels")) refreshLevels(*levels);
+  // A room opened straight from the menu still leaves to the level choice.
+  if (Screen* levels = window(game_, "levels"))
+    refreshLevels(*levels);
+  else
+    openLevels();
+}
+
+bool Shell::back() {
+  Clip* top = game_.topWindow();
+  if (!top || top->name() == "menu") return false;
+  if (top->name() == "level") {
+    leaveLevel();
+  } else if (top->name() == "win") {
+    game_.removeWindow();
+    leaveLevel();
+  } else if (top->name() == "ratebox") {
+    // As its "later" button: the prompt closes unanswered.
+    game_.playSound("click_ui");
+    game_.removeWindow();
+  } else {
+    game_.removeWindow();  // levels, hints, settings, a notice
+  }
+  return true;
 }
 
 void Shell::record(const Level::Input& input) {
@@ -326,6 +360,9 @@ std::string Shell::oldCheckOf(Level& level) {
 
 void Shell::onEvent(const Event& e) {
   if (e.kind == Event::Kind::Win && !replaying_) justWon_ = true;
+  // A tip that arrives (the rating's reward) shows at once in an open hints window.
+  if (e.kind == Event::Kind::Tips)
+    if (Screen* hints = window(game_, "hints"); hints && game_.level()) refreshHints(*hints);
 }
 
 void Shell::finishLevel() {

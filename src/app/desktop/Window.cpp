@@ -119,22 +119,13 @@ void Window::redraw(bool force) {
 void Window::pressAt(Point p) {
   Letterbox box;
   if (!box.onStage(p)) return;  // a press on the bars
-  Clip* top = game_.topWindow();
-  downWindow_ = top;
-  downTarget_ = top ? hitTest(*top, p) : nullptr;
   game_.press(p);
 }
 
 void Window::releaseAt(Point p) {
-  const Clip* window = downWindow_;
-  const Clip* target = downTarget_;
-  downWindow_ = downTarget_ = nullptr;
   Letterbox box;
-  if (!target || !box.onStage(p)) return;
-  // A full click: released on the same clip of the same window it was pressed on.
-  Clip* top = game_.topWindow();
-  if (top != window || hitTest(*top, p) != target) return;
-  game_.click(p);
+  if (!box.onStage(p)) return;
+  game_.release(p);
 }
 
 void Window::handle(const SDL_Event& e) {
@@ -143,7 +134,8 @@ void Window::handle(const SDL_Event& e) {
       running_ = false;
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE) running_ = false;
+      if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && !(onBackKey && onBackKey()))
+        running_ = false;
       if (e.key.keysym.sym == SDLK_m && !e.key.repeat && onSoundKey) {
         onSoundKey();
         if (!game_.soundOn) audio_->stop();
@@ -222,6 +214,11 @@ void Window::run() {
   }
 }
 
+void Window::handlePending() {
+  SDL_Event e;
+  while (running_ && SDL_PollEvent(&e)) handle(e);
+}
+
 void Window::replay(std::istream& script, const std::string& name, std::ostream& trace) {
   ScriptRunner runner(game_, trace);
   std::string line;
@@ -235,8 +232,7 @@ void Window::replay(std::istream& script, const std::string& name, std::ostream&
     } catch (const ScriptError& e) {
       throw ScriptError(name + ":" + std::to_string(number) + ": " + e.what());
     }
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    handlePending();
     redraw(false);
   }
   lastTick_ = SDL_GetTicks64();
