@@ -94,6 +94,24 @@ TEST(Shell, QuittingMidLevelLosesNothing) {
   EXPECT_EQ(again.game.currentWindow, "level");
 }
 
+// The menu button closes the room from inside its own press: the level must
+// outlive that press (the sanitizers see to it), and the attempt stays.
+TEST(Shell, TheMenuButtonLeavesTheRoomAndItsAttemptStays) {
+  Disk disk;
+  GameRun run(disk);
+  run.shell.openLevels();
+  run.shell.playLevel(1);
+  run.play(kKeyTaken);
+  Point menu = run.game.level()->ui.child("menu")->hitArea().centre();
+  run.game.press(menu);
+  run.game.release(menu);
+  EXPECT_EQ(run.game.level(), nullptr);
+  EXPECT_EQ(run.game.currentWindow, "levels");
+  run.shell.playLevel(1);
+  EXPECT_EQ(run.game.level()->inventory(), (std::vector<int>{1}));
+  EXPECT_EQ(run.game.level()->currentIndex(), 5);
+}
+
 TEST(Shell, AResumedRoomShowsNoOutlinesOfTheFinder) {
   Disk disk;
   {
