@@ -27,7 +27,7 @@ class Level;
 struct LevelDef;
 
 struct GameOptions {
-  std::filesystem::path assets;  // empty: $LOCKOUT_ASSETS or the built-in folder
+  std::filesystem::path assets;         // empty: $LOCKOUT_ASSETS or the built-in folder
   std::unique_ptr<StoreBackend> store;  // null: memory only
   int language = 1;
   // Milliseconds since the epoch, for what must survive a restart (a reward
@@ -58,6 +58,10 @@ class Game {
   bool soundOn = true;
   // True while the shell replays a resumed attempt: front ends stay quiet.
   bool replaying = false;
+  // Set by front ends that answer a tap which changes nothing (a soft cue):
+  // the level then compares its look before and after each press on a piece
+  // that reacts. The tools that press millions of times leave it off.
+  bool answersTaps = false;
 
   // A window by name ("level", "ratebox", ...), or nullptr.
   Clip* child(std::string_view name) const { return stage_.child(name); }
@@ -92,6 +96,8 @@ class Game {
   int listen(Listener l);
   void unlisten(int id);
   void emit(const Event& e);
+  // How many events have been told so far.
+  std::uint64_t emitted() const { return emitted_; }
   // Developer notes the player never sees; printed only with LOCKOUT_DEBUG set.
   void debugLog(const std::string& line) const;
 
@@ -104,6 +110,7 @@ class Game {
   std::map<std::string, Texts> textCache_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
+  std::uint64_t emitted_ = 0;
 };
 
 }  // namespace lockout

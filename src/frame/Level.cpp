@@ -5,6 +5,7 @@
 #include "display/ArtError.h"
 #include "display/HitTest.h"
 #include "frame/Game.h"
+#include "frame/PressWatch.h"
 #include "frame/Scene.h"
 
 namespace lockout {
@@ -138,7 +139,9 @@ bool Level::apply(const Input& input) {
 void Level::press(Point p) {
   if (won_) return;
   told({Input::Kind::Press, p});
-  handlePress(p);
+  const bool nothingHappened = handlePress(p);
+  ui.noteTap(p, nothingHappened);
+  if (nothingHappened) game_.emit({Event::Kind::NothingHappens, 0, {}});
   done();
 }
 
@@ -150,25 +153,34 @@ bool Level::finishBubble() {
   return true;
 }
 
-void Level::handlePress(Point p) {
+bool Level::handlePress(Point p) {
   if (ui.bigItemOnShow()) {
     ui.closeBigItem();
     doDeselect();
-    return;
+    return false;
   }
   if (ui.bubbleOnShow()) {
     ui.advanceBubble();
-    return;
+    return false;
   }
   Clip* hit = hitTest(*this, p);
   if (hit && childOf(ui, hit)) {
     hit->dispatchPress();
-    return;
+    return false;
   }
   Scene& scene = current();
   Clip* piece = childOf(scene, hit);
   game_.emit({Event::Kind::Hit, 0, piece ? piece->name() : std::string()});
-  if (hit) hit->dispatchPress();
+  if (!hit) return false;
+  // Only a piece that reacts can answer "nothing happens"; elsewhere the
+  // ripple alone tells the player the tap was seen.
+  if (!piece || !hit->hasPressHandler() || !game_.answersTaps || game_.replaying) {
+    hit->dispatchPress();
+    return false;
+  }
+  PressWatch watch(*this);
+  hit->dispatchPress();
+  return watch.changedNothing();
 }
 
 void Level::pressBack() {

@@ -122,7 +122,9 @@ class Level : private LevelUiHolder, public Clip {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
-  void handlePress(Point p);
+  // True when the press reached a piece of the scene that reacts and it
+  // changed nothing.
+  bool handlePress(Point p);
   void doDeselect();
   void doCombine(int a, int b);
   bool held(int a, int b) const;

@@ -49,6 +49,22 @@ bool LevelUi::showBigItem(int item) {
   return true;
 }
 
+void LevelUi::noteTap(Point at, bool nothingHappened) {
+  const std::uint64_t serial = tap_ ? tap_->serial + 1 : 1;
+  tap_ = Tap{.at = at,
+             .when = level_.game().clock().now(),
+             .nothingHappened = nothingHappened,
+             .serial = serial};
+}
+
+double LevelUi::tapAgeMs() const {
+  return tap_ ? static_cast<double>(level_.game().clock().now() - tap_->when) / 1000.0 : 0;
+}
+
+const Tap* LevelUi::liveTap() const {
+  return tap_ && tapAgeMs() < Tap::kRippleMs ? &*tap_ : nullptr;
+}
+
 void LevelUi::closeBigItem() {
   if (bigItem_) bigItem_->setVisible(false);
 }

@@ -13,6 +13,7 @@
 
 #include "display/ArtDocument.h"
 #include "display/Clip.h"
+#include "frame/TapRipple.h"
 
 namespace lockout {
 
@@ -48,6 +49,14 @@ class LevelUi : public Clip {
   void closeBigItem();
   Clip* bigItem() const { return bigItem_; }
 
+  // --- the answer to every tap (the ripple) ---
+  void noteTap(Point at, bool nothingHappened);
+  const std::optional<Tap>& lastTap() const { return tap_; }
+  // The last tap while its ripple lasts, or nullptr.
+  const Tap* liveTap() const;
+  // Milliseconds since the last tap (meaningless without one).
+  double tapAgeMs() const;
+
   // The shell's buttons of the bar; unset, they do nothing.
   std::function<void()> onHint;
   std::function<void()> onMenu;
@@ -76,6 +85,7 @@ class LevelUi : public Clip {
   std::optional<Bubble> current_;
   size_t line_ = 0;
   bool ending_ = false;
+  std::optional<Tap> tap_;
 };
 
 }  // namespace lockout

@@ -66,7 +66,7 @@ void writeHotspots(std::string& out, Level& level) {
 
 }  // namespace
 
-std::string stageSvg(Game& game) {
+std::string stageSvg(Game& game, bool ripple) {
   std::string out =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
       "width=\"960\" height=\"640\" viewBox=\"0 0 960 640\">"
@@ -91,6 +91,8 @@ std::string stageSvg(Game& game) {
           writeItem(out, *sheet, big->num, panel, 40);
         }
       }
+      if (const Tap* tap = level->ui.liveTap(); tap && ripple)
+        out += rippleSvg(*tap, level->ui.tapAgeMs());
     } else {
       out += "<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>";
       writeClipArt(out, *window);

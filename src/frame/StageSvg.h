@@ -9,6 +9,8 @@ namespace lockout {
 
 class Game;
 
-std::string stageSvg(Game& game);
+// With `ripple`, the last tap's ripple is drawn while it lasts, as the game's
+// window shows it; an author's still of a room leaves it out.
+std::string stageSvg(Game& game, bool ripple = false);
 
 }  // namespace lockout
