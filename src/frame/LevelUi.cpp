@@ -1,5 +1,7 @@
 #include "frame/LevelUi.h"
 
+#include <algorithm>
+
 #include "display/ArtError.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -63,6 +65,12 @@ double LevelUi::tapAgeMs() const {
 
 const Tap* LevelUi::liveTap() const {
   return tap_ && tapAgeMs() < Tap::kRippleMs ? &*tap_ : nullptr;
+}
+
+bool LevelUi::isPlace(const Clip* clip) const {
+  for (; clip && clip != this; clip = clip->parent())
+    if (std::find(slots_.begin(), slots_.end(), clip) != slots_.end()) return true;
+  return false;
 }
 
 void LevelUi::closeBigItem() {

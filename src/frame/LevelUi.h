@@ -48,6 +48,10 @@ class LevelUi : public Clip {
   bool bigItemOnShow() const { return bigItem_ && bigItem_->visible(); }
   void closeBigItem();
   Clip* bigItem() const { return bigItem_; }
+  // Where the large view shows the item, in stage units; a tap there closes it.
+  static Rect bigItemPanel() { return Rect{236, 120, 636, 520}; }
+  // True for a place of the inventory bar (or a part of one).
+  bool isPlace(const Clip* clip) const;
 
   // --- the answer to every tap (the ripple) ---
   void noteTap(Point at, bool nothingHappened);
