@@ -55,7 +55,9 @@ void Level::start() {
   ui.flushTipsNum();
 }
 
-const Texts& Level::texts() const { return game_.texts("level" + std::to_string(number_)); }
+const Texts& Level::texts() const {
+  return game_.texts("level" + std::to_string(number_));
+}
 
 void Level::showScene(int index) {
   Scene& next = returnScene(index);
@@ -112,7 +114,9 @@ void Level::showTutorial(bool, std::vector<std::string> lines, std::function<voi
   ui.queueBubble(std::move(lines), std::move(done));
 }
 
-void Level::playSound(std::string_view cue) { game_.emit({Event::Kind::Sound, 0, std::string(cue)}); }
+void Level::playSound(std::string_view cue) {
+  game_.emit({Event::Kind::Sound, 0, std::string(cue)});
+}
 
 void Level::passAnswer(int step) {
   answers_.insert(step);
@@ -127,17 +131,25 @@ void Level::win() {
 bool Level::apply(const Input& input) {
   using K = Input::Kind;
   switch (input.kind) {
-    case K::Press: press(input.at); return true;
-    case K::Select: return select(input.a);
-    case K::Deselect: deselect(); return true;
-    case K::Combine: return combine(input.a, input.b);
-    case K::FinishBubble: return finishBubble();
+    case K::Press:
+      press(input.at);
+      return true;
+    case K::Select:
+      return select(input.a);
+    case K::Deselect:
+      deselect();
+      return true;
+    case K::Combine:
+      return combine(input.a, input.b);
+    case K::FinishBubble:
+      return finishBubble();
   }
   return false;
 }
 
 void Level::press(Point p) {
   if (won_) return;
+  InputInProgress busy(*this);
   told({Input::Kind::Press, p});
   const bool nothingHappened = handlePress(p);
   ui.noteTap(p, nothingHappened);
@@ -147,6 +159,7 @@ void Level::press(Point p) {
 
 bool Level::finishBubble() {
   if (won_ || !ui.bubbleOnShow()) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::FinishBubble});
   ui.finishBubble();
   done();
@@ -198,6 +211,7 @@ void Level::pressBack() {
 bool Level::select(int item) {
   auto it = std::find(items_.begin(), items_.end(), item);
   if (won_ || it == items_.end()) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::Select, {}, item});
   selectSlot(static_cast<int>(it - items_.begin()));
   done();
@@ -213,6 +227,7 @@ void Level::selectSlot(int index) {
 
 void Level::deselect() {
   if (won_) return;
+  InputInProgress busy(*this);
   told({Input::Kind::Deselect});
   doDeselect();
   done();
@@ -228,12 +243,14 @@ void Level::doDeselect() {
 bool Level::held(int a, int b) const {
   auto first = std::find(items_.begin(), items_.end(), a);
   if (first == items_.end()) return false;
-  auto second = a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
+  auto second =
+      a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
   return second != items_.end();
 }
 
 bool Level::combine(int a, int b) {
   if (won_ || !held(a, b)) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::Combine, {}, a, b});
   doCombine(a, b);
   done();
@@ -245,7 +262,8 @@ void Level::doCombine(int a, int b) {
   const Combination* k = findCombination(a, b);
   if (!k) return;
   // The two items leave in the order the level registered them.
-  for (int item : {k->a, k->b}) removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
+  for (int item : {k->a, k->b})
+    removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
   addItem(k->c);
   if (k->then) {
     auto then = k->then;  // the callback may register or change combinations
@@ -254,13 +272,18 @@ void Level::doCombine(int a, int b) {
 }
 
 void Level::showHotspots() {
+  // The outlines are a moment of the screen, not of the room: a resumed
+  // attempt that replays a press on the finder shows only the room.
+  if (game_.replaying) return;
   constexpr double kShownMs = 2000;
   hotspotsUntil_ = game_.clock().now() + static_cast<std::int64_t>(kShownMs * 1000);
   // Nothing to do when it ends but let the front end redraw.
   callLater(kShownMs, [] {});
 }
 
-bool Level::hotspotsShown() const { return game_.clock().now() < hotspotsUntil_; }
+bool Level::hotspotsShown() const {
+  return game_.clock().now() < hotspotsUntil_;
+}
 
 Clip* Level::reacting(Point p) {
   Clip* hit = hitTest(*this, p);
