@@ -13,6 +13,7 @@ namespace {
 
 // it9's handler does one thing (or nothing); scene 2 is the other scene.
 struct TapCase {
+  const char* name;
   const char* what;
   std::function<void(Scene&)> handler;
   bool nothingHappens;
@@ -32,19 +33,21 @@ TEST_P(TapAnswer, IsDecidedFromTheLevelBeforeAndAfterThePress) {
 }
 
 const TapCase kTapCases[] = {
-    {"a lock tapped with nothing held",
+    {"LockWithNothingHeld", "a lock tapped with nothing held",
      [](Scene& s) {
        if (s.holding(4)) s.hide("it9");
      },
      true},
-    {"a piece changed in another scene", [](Scene& s) { s.scene(1).hide("it3"); }, false},
-    {"a frame stepped", [](Scene& s) { s.gotoFrame("it1", 2); }, false},
-    {"only a sound", [](Scene& s) { s.lvl->playSound("click_num"); }, false},
-    {"an item gained", [](Scene& s) { s.lvl->addItem(2); }, false},
-    {"another scene shown", [](Scene& s) { s.lvl->showScene(1); }, false},
+    {"PieceInAnotherScene", "a piece changed in another scene",
+     [](Scene& s) { s.scene(1).hide("it3"); }, false},
+    {"FrameStepped", "a frame stepped", [](Scene& s) { s.gotoFrame("it1", 2); }, false},
+    {"OnlyASound", "only a sound", [](Scene& s) { s.lvl->playSound("click_num"); }, false},
+    {"ItemGained", "an item gained", [](Scene& s) { s.lvl->addItem(2); }, false},
+    {"AnotherSceneShown", "another scene shown", [](Scene& s) { s.lvl->showScene(1); }, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Handlers, TapAnswer, ::testing::ValuesIn(kTapCases));
+INSTANTIATE_TEST_SUITE_P(Handlers, TapAnswer, ::testing::ValuesIn(kTapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TapAnswer, NothingHappensIsToldAfterThePressAndOnlyWhenAsked) {
   for (bool asked : {false, true}) {
