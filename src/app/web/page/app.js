@@ -154,7 +154,7 @@
       // The ripple moves on with every frame of the screen until it is over.
       if (!rippling) {
         rippling = true;
-        requestAnimationFrame(() => { rippling = false; advanceClock(); render(); });
+        requestAnimationFrame(() => { rippling = false; tick(); });
       }
     }
     if (muted !== !s.sound) {
