@@ -251,6 +251,7 @@ TEST(Shell, BackFromTheWinScreenAndTheRatingPrompt) {
   run.shell.playLevel(1);
   run.game.level()->win();
   run.game.level()->afterInput();
+  run.game.clock().advance(Shell::kWinBeatMs);
   ASSERT_EQ(run.game.currentWindow, "ratebox");
   ASSERT_TRUE(run.shell.back());
   EXPECT_EQ(run.game.currentWindow, "win") << "the prompt closes unanswered";
