@@ -31,6 +31,8 @@ struct Event;
 class Shell {
  public:
   static constexpr int kLastLevel = 15;
+  // How long the opened exit shows before the win screen comes.
+  static constexpr double kWinBeatMs = 600;
   explicit Shell(Game& game, std::unique_ptr<UsageReporter> usage = nullptr);
   ~Shell();
   Shell(const Shell&) = delete;
@@ -70,6 +72,7 @@ class Shell {
   void keepKey(Level& level);
   void afterInput();
   void finishLevel();
+  void openWin(int number, bool first, double took);
   void bindLevel(Level& level);
   bool resume(Level& level, const Attempt& attempt);
   void refreshLevels(Screen& levels);
