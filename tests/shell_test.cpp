@@ -565,7 +565,7 @@ TEST(Shell, TheWinScreenFollowsTheWinAfterABeat) {
     }
     GameRun again(disk);
     EXPECT_TRUE(again.shell.progress().won(1));
-    EXPECT_EQ(again.shell.progress().attempt.level, 0) << "a won attempt is not resumed";
+    EXPECT_FALSE(again.shell.progress().inProgress(1)) << "a won attempt is not resumed";
   }
 }
 

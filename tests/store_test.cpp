@@ -550,6 +550,7 @@ TEST_F(StoreTest, TwoGamesStartedAtOnceOneSavesTheOtherSaysSo) {
     ScriptRunner runner(game, trace);
     std::istringstream in(rest);
     runner.runAll(in, "level1");
+    game.clock().advance(Shell::kWinBeatMs);
     EXPECT_EQ(game.currentWindow, "win");
     if (!inUse) ownerWon = 1;
   };
