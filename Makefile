@@ -24,8 +24,12 @@ build-test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DLOCKOUT_SANITIZE=ON -DLOCKOUT_BENCH=OFF
 	cmake --build build-test -j $(JOBS)
 
+# The phone build is tested too: its browser test runs among the others and
+# may not be skipped here.
 test: build-test
-	cd build-test && ctest --output-on-failure -j $(JOBS)
+	./scripts/install-deps browser
+	$(MAKE) build-web
+	cd build-test && LOCKOUT_WEB_BUILD_REQUIRED=1 ctest --output-on-failure -j $(JOBS)
 	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) fuzz; \
 	else echo "clang++ is not installed: the fuzzers are left out"; fi
 
@@ -46,8 +50,17 @@ build-web:
 	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF -DLOCKOUT_FUZZ=OFF
 	cmake --build build-web -j $(JOBS)
 
+# HOST=0.0.0.0 serves it to phones on the same network; PORT picks the port.
+# Only the command line sets them: a HOST or PORT that a shell or a host
+# exports for its own ends is not taken for the game's.
+ifneq ($(origin HOST),command line)
+HOST := 127.0.0.1
+endif
+ifneq ($(origin PORT),command line)
+PORT := 8960
+endif
 web: build-web
-	node scripts/serve-web.mjs build-web/web
+	node scripts/serve-web.mjs build-web/web --host $(HOST) --port $(PORT)
 
 # The browser test alone, with everything it needs installed and built.
 test-web:

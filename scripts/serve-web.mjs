@@ -1,17 +1,27 @@
 #!/usr/bin/env node
-// Serves the phone build's folder on localhost (a secure origin, so that the
-// service worker installs) and prints the address to open.
-//   node scripts/serve-web.mjs [FOLDER] [--port N]   (port 0: any free port)
+// Serves the phone build's folder and prints every address to open: on this
+// machine (localhost, a secure origin, so the service worker installs) and,
+// when it listens on the network, the addresses a phone on the same network
+// can open.
+//   node scripts/serve-web.mjs [FOLDER] [--host H] [--port N]   (port 0: any free port)
+// The defaults: 127.0.0.1 (this machine only) and port 8960.
 import http from "node:http";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 
 const args = process.argv.slice(2);
 let root = "build-web/web";
+let host = "127.0.0.1";
 let port = 8960;
 for (let i = 0; i < args.length; i++) {
   if (args[i] === "--port") port = Number(args[++i]);
+  else if (args[i] === "--host") host = args[++i];
   else root = args[i];
+}
+if (!Number.isInteger(port) || port < 0 || port > 65535) {
+  console.error(`serve-web: the port must be a whole number from 0 to 65535, not "${port}"`);
+  process.exit(2);
 }
 root = path.resolve(root);
 if (!fs.existsSync(path.join(root, "index.html"))) {
@@ -47,7 +57,37 @@ const server = http.createServer((req, res) => {
   });
 });
 
-server.listen(port, "127.0.0.1", () => {
-  const address = `http://localhost:${server.address().port}/`;
-  console.log(`Lockout is served at ${address} (Ctrl-C stops it)`);
+// The addresses of this machine that another device can reach, when the
+// server listens on all of them or on one of them.
+function networkAddresses(listening) {
+  const all = listening === "0.0.0.0" || listening === "::";
+  const found = [];
+  for (const list of Object.values(os.networkInterfaces()))
+    for (const a of list || []) {
+      if (a.internal || (a.family !== "IPv4" && a.family !== 4)) continue;
+      if (all || a.address === listening) found.push(a.address);
+    }
+  return found;
+}
+
+server.on("error", (err) => {
+  if (err.code === "EADDRINUSE")
+    console.error(`serve-web: port ${port} on ${host} is already in use (another "make web"?); ` +
+                  `stop it or choose another port: make web PORT=8961`);
+  else if (err.code === "EADDRNOTAVAIL" || err.code === "ENOTFOUND")
+    console.error(`serve-web: this machine has no address ${host} to listen on`);
+  else if (err.code === "EACCES")
+    console.error(`serve-web: port ${port} needs more rights than this user has; choose one above 1023`);
+  else console.error(`serve-web: cannot listen on ${host}:${port}: ${err.message}`);
+  process.exit(1);
+});
+
+server.listen(port, host, () => {
+  const p = server.address().port;
+  const local = host === "127.0.0.1" || host === "localhost" || host === "0.0.0.0" || host === "::";
+  console.log("Lockout is served (Ctrl-C stops it) at:");
+  if (local) console.log(`  http://localhost:${p}/   on this machine`);
+  for (const a of networkAddresses(host)) console.log(`  http://${a}:${p}/   from a phone on the same network`);
+  if (host === "127.0.0.1" || host === "localhost")
+    console.log("  (only this machine can open it; make web HOST=0.0.0.0 serves it to the network)");
 });

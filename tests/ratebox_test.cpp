@@ -1,9 +1,10 @@
 // The rating prompt: its two buttons, and the tip that comes a minute after
 // the first one, whatever window is open by then.
+#include "screens/RateBox.h"
+
 #include <gtest/gtest.h>
 
 #include "TestGame.h"
-#include "screens/RateBox.h"
 
 namespace lockout::testing {
 namespace {
@@ -25,6 +26,38 @@ TEST(RateBox, DeclineOnlyCloses) {
   EXPECT_FALSE(t.game.rated);
   EXPECT_EQ(t.game.tipsNum, Game::kStartingTips);
   EXPECT_EQ(t.game.currentWindow, "level");
+}
+
+// A phone turns every release into a possible click: the tap that opens the
+// prompt (a winning tap, say) must not answer it where it is let go.
+TEST(RateBox, TheTapThatOpensThePromptDoesNotAnswerIt) {
+  TestGame t;
+  // Under the prompt's button lies a piece whose press opens the prompt.
+  auto under = std::make_shared<RateBox>(t.game);
+  Point button = under->child("btn1")->hitArea().centre();
+  under->child("btn1")->onPress(
+      [&](Clip&) { t.game.openWindow(std::make_shared<RateBox>(t.game)); });
+  t.game.openWindow(under);
+  t.game.press(button);
+  Clip* prompt = t.game.topWindow();
+  ASSERT_NE(prompt, under.get());
+  t.game.release(button);
+  EXPECT_EQ(t.game.topWindow(), prompt) << "the prompt stays open";
+  EXPECT_FALSE(t.game.rated);
+
+  t.game.press(button);  // a tap of its own, pressed and let go on the button
+  t.game.release(button);
+  EXPECT_TRUE(t.game.rated);
+}
+
+TEST(RateBox, AReleaseOffTheButtonPressedIsNoClick) {
+  TestGame t;
+  t.game.openWindow(std::make_shared<RateBox>(t.game));
+  Clip& box = *t.game.topWindow();
+  t.game.press(box.child("btn1")->hitArea().centre());
+  t.game.release(box.child("btn2")->hitArea().centre());
+  EXPECT_EQ(t.game.currentWindow, "ratebox");
+  EXPECT_FALSE(t.game.rated);
 }
 
 TEST(RateBox, RateStoresAtOnceAndTipsAMinuteLater) {

@@ -1,6 +1,8 @@
 // The shell around the rooms: progress and resumed attempts across a
 // restart, tips spent on hints, the language switch, a store that cannot
 // be written, and the rating reward that outlives the game.
+#include "screens/Shell.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +13,6 @@
 #include "screens/HintPicker.h"
 #include "screens/RateBox.h"
 #include "screens/Screen.h"
-#include "screens/Shell.h"
 
 namespace lockout::testing {
 namespace {
@@ -39,7 +40,8 @@ class DiskBackend : public StoreBackend {
 
 // One run of the game: a Game on the real assets with its Shell started.
 struct GameRun {
-  explicit GameRun(Disk& disk, std::int64_t wallMs = 1'000'000) : game(options(disk, wallMs)), shell(game) {
+  explicit GameRun(Disk& disk, std::int64_t wallMs = 1'000'000)
+      : game(options(disk, wallMs)), shell(game) {
     shell.start();
   }
   static GameOptions options(Disk& disk, std::int64_t wallMs) {
@@ -90,6 +92,22 @@ TEST(Shell, QuittingMidLevelLosesNothing) {
   EXPECT_EQ(level.currentIndex(), 5);
   EXPECT_FALSE(level.ui.bubbleOnShow());
   EXPECT_EQ(again.game.currentWindow, "level");
+}
+
+TEST(Shell, AResumedRoomShowsNoOutlinesOfTheFinder) {
+  Disk disk;
+  {
+    GameRun run(disk);
+    run.shell.playLevel(1);
+    run.play(kKeyTaken);
+    run.game.press(run.game.level()->ui.child("outline")->hitArea().centre());
+    ASSERT_TRUE(run.game.level()->hotspotsShown());
+    run.game.clock().advance(2500);
+  }
+  GameRun again(disk);
+  again.shell.playLevel(1);
+  EXPECT_EQ(again.game.level()->currentIndex(), 5) << "the room itself came back";
+  EXPECT_FALSE(again.game.level()->hotspotsShown());
 }
 
 TEST(Shell, AnAttemptThatNoLongerReplaysStartsAfresh) {
@@ -148,7 +166,8 @@ TEST(Shell, TipsBuyTheNudgeThenTheAnswerOfTheFirstStepNotReached) {
   run.game.removeWindow();
   run.play(kKeyTaken);
   run.shell.openHints();
-  EXPECT_EQ(run.textOf("nudge"), "Stuck? A tip shows where to look.") << "step 0 is reached: on to step 1";
+  EXPECT_EQ(run.textOf("nudge"), "Stuck? A tip shows where to look.")
+      << "step 0 is reached: on to step 1";
   run.shell.buyHint();
   EXPECT_NE(run.textOf("nudge").find("Roman numerals"), std::string::npos);
 }

@@ -100,6 +100,7 @@ void Game::closeLevel() {
 
 Clip& Game::openWindow(ClipPtr window) {
   Clip& ref = stage_.addChild(std::move(window));
+  ++windowsOpened_;
   currentWindow = ref.name();
   emit({Event::Kind::WindowOpened, 0, ref.name()});
   return ref;
@@ -120,12 +121,25 @@ void Game::playSound(std::string_view cue) {
 
 void Game::press(Point p) {
   Clip* top = topWindow();
+  pressStart_.reset();
   if (!top) return;
+  pressStart_ = PressStart{windowsOpened_, top, hitTest(*top, p)};
   if (auto* l = dynamic_cast<Level*>(top)) {
     l->press(p);
     return;
   }
   if (Clip* hit = hitTest(*top, p)) hit->dispatchPress();
+}
+
+void Game::release(Point p) {
+  if (!pressStart_) return;
+  PressStart start = *pressStart_;
+  pressStart_.reset();
+  Clip* top = topWindow();
+  if (!top || !start.target || start.windowsOpened != windowsOpened_ || top != start.window ||
+      hitTest(*top, p) != start.target)
+    return;
+  click(p);
 }
 
 void Game::click(Point p) {

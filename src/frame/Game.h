@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class Level;
 struct LevelDef;
 
 struct GameOptions {
-  std::filesystem::path assets;  // empty: $LOCKOUT_ASSETS or the built-in folder
+  std::filesystem::path assets;         // empty: $LOCKOUT_ASSETS or the built-in folder
   std::unique_ptr<StoreBackend> store;  // null: memory only
   int language = 1;
   // Milliseconds since the epoch, for what must survive a restart (a reward
@@ -77,8 +78,12 @@ class Game {
   Clip& stage() { return stage_; }
   Clip* topWindow() const;
 
-  // Input from the front ends, in stage coordinates.
+  // Input from the front ends, in stage coordinates. `click` is a full click
+  // as such; `release` ends a press and makes it a click only when it lands
+  // on the clip the press landed on, in a window that was already open then,
+  // so the tap that opens a window never answers it.
   void press(Point p);
+  void release(Point p);
   void click(Point p);
 
   // --- services ---
@@ -104,6 +109,16 @@ class Game {
   std::map<std::string, Texts> textCache_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
+  // What the last press landed on, to tell a full click from a release
+  // elsewhere. A window opened since the press makes the release no click:
+  // the count tells it apart even from a window at a reused address.
+  std::uint64_t windowsOpened_ = 0;
+  struct PressStart {
+    std::uint64_t windowsOpened = 0;
+    const Clip* window = nullptr;
+    const Clip* target = nullptr;
+  };
+  std::optional<PressStart> pressStart_;
 };
 
 }  // namespace lockout

@@ -54,7 +54,9 @@ void Level::start() {
   ui.flushTipsNum();
 }
 
-const Texts& Level::texts() const { return game_.texts("level" + std::to_string(number_)); }
+const Texts& Level::texts() const {
+  return game_.texts("level" + std::to_string(number_));
+}
 
 void Level::showScene(int index) {
   Scene& next = returnScene(index);
@@ -112,7 +114,9 @@ void Level::showTutorial(bool, std::vector<std::string> lines, std::function<voi
   ui.queueBubble(std::move(lines), std::move(done));
 }
 
-void Level::playSound(std::string_view cue) { game_.emit({Event::Kind::Sound, 0, std::string(cue)}); }
+void Level::playSound(std::string_view cue) {
+  game_.emit({Event::Kind::Sound, 0, std::string(cue)});
+}
 
 void Level::passAnswer(int step) {
   answers_.insert(step);
@@ -127,11 +131,18 @@ void Level::win() {
 bool Level::apply(const Input& input) {
   using K = Input::Kind;
   switch (input.kind) {
-    case K::Press: press(input.at); return true;
-    case K::Select: return select(input.a);
-    case K::Deselect: deselect(); return true;
-    case K::Combine: return combine(input.a, input.b);
-    case K::FinishBubble: return finishBubble();
+    case K::Press:
+      press(input.at);
+      return true;
+    case K::Select:
+      return select(input.a);
+    case K::Deselect:
+      deselect();
+      return true;
+    case K::Combine:
+      return combine(input.a, input.b);
+    case K::FinishBubble:
+      return finishBubble();
   }
   return false;
 }
@@ -209,7 +220,8 @@ void Level::doDeselect() {
 bool Level::held(int a, int b) const {
   auto first = std::find(items_.begin(), items_.end(), a);
   if (first == items_.end()) return false;
-  auto second = a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
+  auto second =
+      a == b ? std::find(first + 1, items_.end(), b) : std::find(items_.begin(), items_.end(), b);
   return second != items_.end();
 }
 
@@ -226,7 +238,8 @@ void Level::doCombine(int a, int b) {
   const Combination* k = findCombination(a, b);
   if (!k) return;
   // The two items leave in the order the level registered them.
-  for (int item : {k->a, k->b}) removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
+  for (int item : {k->a, k->b})
+    removeAt(static_cast<size_t>(std::find(items_.begin(), items_.end(), item) - items_.begin()));
   addItem(k->c);
   if (k->then) {
     auto then = k->then;  // the callback may register or change combinations
@@ -235,19 +248,25 @@ void Level::doCombine(int a, int b) {
 }
 
 void Level::showHotspots() {
+  // The outlines are a moment of the screen, not of the room: a resumed
+  // attempt that replays a press on the finder shows only the room.
+  if (game_.replaying) return;
   constexpr double kShownMs = 2000;
   hotspotsUntil_ = game_.clock().now() + static_cast<std::int64_t>(kShownMs * 1000);
   // Nothing to do when it ends but let the front end redraw.
   callLater(kShownMs, [] {});
 }
 
-bool Level::hotspotsShown() const { return game_.clock().now() < hotspotsUntil_; }
+bool Level::hotspotsShown() const {
+  return game_.clock().now() < hotspotsUntil_;
+}
 
 std::vector<Clip*> Level::hotspots() {
   std::vector<Clip*> out;
   Scene& scene = current();
   for (const auto& c : scene.children()) {
-    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty()) continue;
+    if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty())
+      continue;
     Clip* hit = hitTest(*this, c->hitArea().centre());
     if (hit && childOf(scene, hit) == c.get()) out.push_back(c.get());
   }

@@ -7,6 +7,11 @@ namespace scene1 {
 void scene1_1::setup() {
   keepsState(flag);
   hide({"it3", "it6", "it7", "it10"});
+  // What the close-ups change, drawn here too; they take no presses.
+  for (const char* shows : {"wallKey", "calendarOnFloor", "lockOpen", "readerGreen"}) {
+    noPresses(shows);
+  }
+  hide({"calendarOnFloor", "lockOpen", "readerGreen"});
   show({"it2", "gotoWin", "goto1", "goto2", "goto3", "goto4"});
   cover("goto4", "gotoWin");
   onPress("goto1", &scene1_1::onGoto1);

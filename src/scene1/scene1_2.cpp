@@ -6,7 +6,9 @@ namespace scene1 {
 
 void scene1_2::setup() {
   keepsState(flag);
-  hide("it4");
+  hide({"it4", "cabinetDoorOpen", "lockCard"});
+  noPresses("cabinetDoorOpen");
+  noPresses("lockCard");
   onPress("goto3", &scene1_2::onGoto3);
 }
 

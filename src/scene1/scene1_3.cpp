@@ -23,6 +23,7 @@ void scene1_3::onIt6() {
   hide("it6");
   show({"it1", "it2", "it3", "it4", "it5", "it7"});
   scene(1).hide("it3");
+  scene(1).show("cabinetDoorOpen");
   scene(0).hide("it1");
   scene(0).show("it10");
   lvl->returnScene<scene1_2>(1).flag = false;
@@ -44,12 +45,14 @@ void scene1_3::onIt8() {
   hide("it8");
   show({"it9", "it10"});
   scene(1).hide("it1");
-  scene(1).show("it4");
+  scene(1).show({"it4", "lockCard"});
+  scene(0).show("lockOpen");
   lvl->playSound("ok");
 }
 
 void scene1_3::onIt10() {
   hide("it10");
+  scene(1).hide("lockCard");
   lvl->addItem(4);
 }
 

@@ -17,6 +17,8 @@ void scene1_6::onIt1() {
   hide("it1");
   scene(9).hide("it3");
   scene(0).hide("it9");
+  scene(0).show("calendarOnFloor");
+  scene(9).show("calendarOnFloor");
   lvl->playSound("ok");
   lvl->returnScene<scene1_10>(9).flag = false;
   lvl->returnScene<scene1_1>(0).flag3 = false;
@@ -27,6 +29,7 @@ void scene1_6::onIt2() {
   hide("it2");
   lvl->addItem(1);
   scene(9).hide("it4");
+  scene(0).hide("wallKey");
   lvl->passAnswer(0);
 }
 

@@ -4,6 +4,7 @@ namespace scene1 {
 
 void scene1_9::setup() {
   hide("it1");
+  noPresses("it1");  // the green light and the unlatched door: a picture, not a way out
   onPress("clickZone", &scene1_9::onClickZone);
 }
 
@@ -17,6 +18,7 @@ void scene1_9::onClickZone() {
   scene(0).hide("goto4");
   scene(0).show("it6");
   scene(0).hide("it5");
+  scene(0).show("readerGreen");
   lvl->playSound("open");
 }
 

@@ -21,6 +21,8 @@ void scene13_5::onSolved() {
   piece("it7").setTakesPresses(true);
   scene(9).hide("it4");
   scene(9).show({"it2", "it3"});
+  scene(0).hide("boxShut");
+  scene(0).show({"boxOpen", "boxFuse"});
   lvl->playSound("ok");
 }
 
@@ -29,6 +31,7 @@ void scene13_5::onIt7() {
   hide("it7");
   lvl->addItem(3);
   scene(9).hide("it3");
+  scene(0).hide("boxFuse");
   lvl->passAnswer(6);
 }
 

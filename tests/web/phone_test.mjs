@@ -50,12 +50,31 @@ async function tapAt(page, p, what) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
+// Taps a held item in the bar, turning the bar's pages until it shows; an
+// item already selected (its place's second frame) is left as it is when
+// `unlessSelected`, since a tap on it would show it large.
+async function tapItem(page, item, unlessSelected = false) {
+  for (let turn = 0; turn < 6; turn++) {
+    const p = await where(page, "item " + item);
+    if (p && unlessSelected && p.frame === 2) return;
+    if (p) return tapAt(page, p, "item " + item);
+    let pager = null;
+    for (let k = 1; k <= 12 && !pager; k++) {
+      const slot = await where(page, "slot" + k);
+      if (slot && slot.frame === 3) pager = slot;
+    }
+    if (!pager) break;
+    await tapAt(page, pager, "the bar's next page");
+  }
+  throw new Error(`item ${item} is not in the bar`);
+}
+
 // The walkthrough's commands, done as a player does them: by taps.
-async function play(page, lines) {
+async function play(page, lines, scriptName = path.basename(scriptFile)) {
   for (const [n, raw] of lines.entries()) {
     const w = raw.trim().split(/\s+/);
     if (!w[0] || w[0].startsWith("#")) continue;
-    const where_ = `${path.basename(scriptFile)}:${n + 1}: ${raw.trim()}`;
+    const where_ = `${scriptName}:${n + 1}: ${raw.trim()}`;
     try {
       if (w[0] === "level") {
         // As a player: the menu's play button, then the level's button.
@@ -79,6 +98,8 @@ async function play(page, lines) {
       } else if (w[0] === "press" && w[2] === "until") {
         for (let i = 0; ; i++) {
           const p = await where(page, w[1]);
+          // A piece that the tap setting it right took away (a solved lock) is done.
+          if (!p && i > 0) break;
           if (!p) throw new Error(`no ${w[1]} on show`);
           const reached = w[3] === "frame" ? p.frame === (w[4] === "last" ? p.frames : Number(w[4]))
                                            : Math.round(p.rotation) === Number(w[4]);
@@ -89,7 +110,11 @@ async function play(page, lines) {
       } else if (w[0] === "back") {
         await tapAt(page, await where(page, "back"), "back");
       } else if (w[0] === "select") {
-        await tapAt(page, await where(page, "item " + w[1]), "item " + w[1]);
+        await tapItem(page, w[1]);
+      } else if (w[0] === "combine") {
+        // As a player: one item, then the other.
+        await tapItem(page, w[1], true);
+        await tapItem(page, w[2]);
       } else {
         throw new Error("the browser test cannot do this command");
       }
@@ -190,11 +215,46 @@ async function main() {
     check((await page.evaluate(() => window.lockout.faults.length)) === 0, "offline, the page reports no fault");
     await context.setOffline(false);
 
-    // Held upright, the page asks for the phone to be turned.
-    await page.setViewportSize({ width: 390, height: 844 });
-    check(await page.isVisible("#turn"), "held upright, the page asks to turn the phone");
-    await page.screenshot({ path: path.join(outDir, "upright.png") });
+    // The tap that wins Level 9 (the ninth escape, so the rating prompt
+    // opens) must not answer the prompt where the finger is let go, though
+    // its button lies under the door.
     await context.close();
+    const rating = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    await rating.addInitScript(() => {
+      if (!localStorage.getItem("lockout.store"))
+        localStorage.setItem("lockout.store", JSON.stringify({ progress: { won: [1, 2, 3, 4, 5, 6, 7, 8] } }));
+    });
+    const ratePage = await rating.newPage();
+    await ratePage.goto(url);
+    await ready(ratePage);
+    const level9 = fs.readFileSync(path.join(path.dirname(scriptFile), "level9.play"), "utf8").split("\n");
+    while (level9.length && !level9[level9.length - 1].trim()) level9.pop();
+    level9.pop();  // the last press, on the open door, is the tap below
+    await play(ratePage, level9, "level9.play");
+    // (380, 420) is on the open door and on the prompt's first button.
+    const doorAt = await ratePage.evaluate(([x, y]) => window.lockout.toPage(x, y), [380, 420]);
+    await ratePage.touchscreen.tap(doorAt.x, doorAt.y);
+    await ratePage.waitForFunction(() => window.lockout.won, null, { timeout: 5000 });
+    // The prompt opens a moment after the win, unless the tap answered it.
+    await ratePage.waitForFunction(
+      () => window.lockout.view.window === "ratebox" || JSON.parse(localStorage.getItem("lockout.store")).rated,
+      null, { timeout: 5000 });
+    await ratePage.waitForTimeout(300);
+    const afterWin = JSON.parse(await ratePage.evaluate(() => localStorage.getItem("lockout.store")));
+    check((await view(ratePage)).window === "ratebox", "the tap that wins the ninth room leaves the rating prompt open");
+    check(afterWin.rated !== true, "the tap that wins the ninth room does not answer the rating prompt");
+    await ratePage.screenshot({ path: path.join(outDir, "rating-after-win.png") });
+    await rating.close();
+
+    // Held upright, the page asks for the phone to be turned.
+    const upright = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    const page2 = await upright.newPage();
+    await page2.goto(url);
+    await ready(page2);
+    await page2.setViewportSize({ width: 390, height: 844 });
+    check(await page2.isVisible("#turn"), "held upright, the page asks to turn the phone");
+    await page2.screenshot({ path: path.join(outDir, "upright.png") });
+    await upright.close();
   } finally {
     await browser.close();
     server.kill();

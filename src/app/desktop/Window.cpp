@@ -119,22 +119,13 @@ void Window::redraw(bool force) {
 void Window::pressAt(Point p) {
   Letterbox box;
   if (!box.onStage(p)) return;  // a press on the bars
-  Clip* top = game_.topWindow();
-  downWindow_ = top;
-  downTarget_ = top ? hitTest(*top, p) : nullptr;
   game_.press(p);
 }
 
 void Window::releaseAt(Point p) {
-  const Clip* window = downWindow_;
-  const Clip* target = downTarget_;
-  downWindow_ = downTarget_ = nullptr;
   Letterbox box;
-  if (!target || !box.onStage(p)) return;
-  // A full click: released on the same clip of the same window it was pressed on.
-  Clip* top = game_.topWindow();
-  if (top != window || hitTest(*top, p) != target) return;
-  game_.click(p);
+  if (!box.onStage(p)) return;
+  game_.release(p);
 }
 
 void Window::handle(const SDL_Event& e) {

@@ -75,9 +75,6 @@ class Window {
   Uint64 lastTick_ = 0;
   // When the sound device may close, a while after the last cue (0: it is closed).
   Uint64 quietAt_ = 0;
-  // Where the last press went, to tell a full click from a press and a drag.
-  const Clip* downWindow_ = nullptr;
-  const Clip* downTarget_ = nullptr;
 };
 
 }  // namespace lockout::desktop

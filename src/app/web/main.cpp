@@ -93,8 +93,9 @@ EMSCRIPTEN_KEEPALIVE void lockout_press(double x, double y) {
   guarded("press", [&] { Game::instance().press({x, y}); });
 }
 
-EMSCRIPTEN_KEEPALIVE void lockout_click(double x, double y) {
-  guarded("click", [&] { Game::instance().click({x, y}); });
+// The end of a press: a click only where the core judges it a full one.
+EMSCRIPTEN_KEEPALIVE void lockout_release(double x, double y) {
+  guarded("release", [&] { Game::instance().release({x, y}); });
 }
 
 EMSCRIPTEN_KEEPALIVE void lockout_advance(double ms) {

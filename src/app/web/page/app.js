@@ -218,7 +218,7 @@
     const p = toStage(ev.clientX, ev.clientY);
     if (!onStage(p)) return;
     advanceClock();
-    api.click(p.x, p.y);
+    api.release(p.x, p.y);
     render();
     schedule();
   });
@@ -377,7 +377,7 @@
     const startGame = c("lockout_start", "number", ["number"]);
     api = {
       press: c("lockout_press", null, ["number", "number"]),
-      click: c("lockout_click", null, ["number", "number"]),
+      release: c("lockout_release", null, ["number", "number"]),
       advance: c("lockout_advance", null, ["number"]),
       untilNext: c("lockout_until_next", "number", []),
       state: c("lockout_state", "string", []),
