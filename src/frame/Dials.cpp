@@ -67,6 +67,7 @@ void DialGroup::press(Clip& dial) {
     Scene& hub = scene_->lvl->returnScene(spec_.mirror->scene);
     hub.gotoFrame("it" + std::to_string(dial.num + spec_.mirror->offset), dial.frame());
   }
+  if (spec_.afterStep) spec_.afterStep(dial);
   if (spec_.lamps) {
     char k = dial.name().back();
     scene_->piece(std::string("LED") + k).setVisible(dial.frame() == k - '0');

@@ -58,6 +58,9 @@ struct DialSpec {
   bool lamps = false;
   // Swing dials: the top frame at which they turn back; 0 for plain dials.
   int swingTop = 0;
+  // Pictures that follow each step (a far view of the dial, the way a swing
+  // dial moves next); they change no rule and run before the test.
+  std::function<void(Clip&)> afterStep;
   std::string sound = "click_num";
 };
 

@@ -11,12 +11,13 @@ namespace lockout {
 namespace {
 
 // Draws `clip`'s document with each named child in the state of the clip of
-// the same art element.
-void writeClipArt(std::string& out, const Clip& clip) {
-  if (!clip.art || !clip.visible()) return;
+// the same art element (`clip` itself as if shown when `asShown`).
+void writeClipArt(std::string& out, const Clip& clip, bool asShown = false) {
+  if (!clip.art || !(clip.visible() || asShown)) return;
   std::vector<const Clip*> byElement(clip.art->elements().size(), nullptr);
   for (const auto& c : clip.children())
-    if (c->art == clip.art && c->artElement >= 0) byElement[static_cast<size_t>(c->artElement)] = c.get();
+    if (c->art == clip.art && c->artElement >= 0)
+      byElement[static_cast<size_t>(c->artElement)] = c.get();
   // Named children that are no longer in the tree (taken out) are not drawn.
   Clip gone;
   gone.setVisible(false);
@@ -32,7 +33,8 @@ void writeItem(std::string& out, const ArtDocument& sheet, int item, Rect to, do
   if (el < 0) return;
   Rect from = sheet.elements()[static_cast<size_t>(el)].frameBounds[0];
   if (from.empty() || to.empty()) return;
-  double s = std::min((to.width() - 2 * margin) / from.width(), (to.height() - 2 * margin) / from.height());
+  double s = std::min((to.width() - 2 * margin) / from.width(),
+                      (to.height() - 2 * margin) / from.height());
   double tx = to.centre().x - s * from.centre().x, ty = to.centre().y - s * from.centre().y;
   out += "<g transform=\"translate(" + std::to_string(tx) + " " + std::to_string(ty) + ") scale(" +
          std::to_string(s) + ")\">";
@@ -50,7 +52,8 @@ std::shared_ptr<const ArtDocument> itemSheet(Game& game, const Level& level) {
 
 void writeItems(std::string& out, const ArtDocument& sheet, Level& level) {
   for (const auto& c : level.ui.children())
-    if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible()) writeItem(out, sheet, c->num, c->frameBounds(1), 6);
+    if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible())
+      writeItem(out, sheet, c->num, c->frameBounds(1), 6);
 }
 
 // The hotspot finder: a dashed outline round every piece that takes a press.
@@ -64,13 +67,22 @@ void writeHotspots(std::string& out, Level& level) {
   }
 }
 
+const char* const kStageStart =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+    "width=\"960\" height=\"640\" viewBox=\"0 0 960 640\">"
+    "<rect width=\"960\" height=\"640\" fill=\"#000\"/>";
+
 }  // namespace
 
+std::string sceneSvg(const Scene& scene) {
+  std::string out = kStageStart;
+  writeClipArt(out, scene, /*asShown=*/true);
+  out += "</svg>\n";
+  return out;
+}
+
 std::string stageSvg(Game& game) {
-  std::string out =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-      "width=\"960\" height=\"640\" viewBox=\"0 0 960 640\">"
-      "<rect width=\"960\" height=\"640\" fill=\"#000\"/>";
+  std::string out = kStageStart;
   for (const auto& window : game.stage().children()) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {
@@ -87,7 +99,9 @@ std::string stageSvg(Game& game) {
           Clip* big = level->ui.bigItem();
           out += "<rect width=\"872\" height=\"640\" fill=\"#000\" fill-opacity=\"0.55\"/>";
           Rect panel{236, 120, 636, 520};
-          out += "<rect x=\"236\" y=\"120\" width=\"400\" height=\"400\" rx=\"28\" fill=\"#fffdf5\" stroke=\"#3a3a3a\" stroke-width=\"4\"/>";
+          out +=
+              "<rect x=\"236\" y=\"120\" width=\"400\" height=\"400\" rx=\"28\" fill=\"#fffdf5\" "
+              "stroke=\"#3a3a3a\" stroke-width=\"4\"/>";
           writeItem(out, *sheet, big->num, panel, 40);
         }
       }

@@ -8,7 +8,13 @@
 namespace lockout {
 
 class Game;
+class Scene;
 
 std::string stageSvg(Game& game);
+
+// One scene alone, without the overlay, each piece in its current state:
+// a scene need not be on show to be drawn (the contact sheet draws the hub
+// beside whatever the player looks at).
+std::string sceneSvg(const Scene& scene);
 
 }  // namespace lockout

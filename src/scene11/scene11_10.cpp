@@ -12,6 +12,7 @@ void scene11_10::onClickZone() {
   removeHandler("clickZone");
   hide("clickZone");
   consume();
+  for (int view : {0, 3}) scene(view).show("locker1Open");
   lvl->showScene(4);
   lvl->playSound("ok");
 }

@@ -12,6 +12,7 @@ void scene11_13::onClickZone() {
   removeHandler("clickZone");
   hide("clickZone");
   consume();
+  for (int view : {0, 3}) scene(view).show("locker2Open");
   lvl->showScene(8);
   lvl->playSound("ok");
 }

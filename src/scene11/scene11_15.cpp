@@ -13,6 +13,7 @@ void scene11_15::onClickZone() {
   hide("clickZone");
   consume();
   show({"it1", "it2"});
+  scene(0).show({"vendingLit", "trayDriver"});
   onPress("it1", &scene11_15::onIt1);
   lvl->playSound("ok");
 }
@@ -20,6 +21,7 @@ void scene11_15::onClickZone() {
 void scene11_15::onIt1() {
   removeHandler("it1");
   hide("it1");
+  scene(0).hide("trayDriver");
   lvl->addItem(3);
   lvl->passAnswer(2);
 }

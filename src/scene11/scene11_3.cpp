@@ -17,6 +17,7 @@ void scene11_3::setup() {
 void scene11_3::onSolved() {
   lock.detach();
   show({"it5", "it6", "it7"});
+  scene(0).show("safeOpen");
   lvl->playSound("ok");
   lvl->passAnswer(5);
 }

@@ -16,6 +16,7 @@ constexpr Locker kLockers[] = {{9, "clickZone", 4}, {12, "clickZone", 8}, {6, "i
 }  // namespace
 
 void scene11_4::setup() {
+  hide({"locker1Open", "locker2Open", "locker3Open"});  // each opens with its lock
   for (int k = 1; k <= 3; ++k) onPress("clickZone" + std::to_string(k), [this, k] { onLocker(k); });
 }
 

@@ -14,6 +14,7 @@ void scene11_7::setup() {
 void scene11_7::onSolved() {
   lock.detach();
   lock.hideAll();
+  for (int view : {0, 3}) scene(view).show("locker3Open");
   lvl->playSound("ok");
   lvl->showScene(10);
 }

@@ -14,6 +14,7 @@ void scene12_4::onClickZone() {
   consume();
   show("it1");
   scene(0).hide("it18");
+  scene(0).show("doorOpen");
   lvl->playSound("open");
 }
 

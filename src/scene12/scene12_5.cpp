@@ -15,14 +15,24 @@ void scene12_5::setup() {
     noPresses(name);
     gotoFrame(name, 2);
     piece(name).plusNum = -1;
+    showSlider(piece(name));
   }
   cover("it6", "it7");  // the cover over the knob, until the sliders are set
   sliders.setup(*this, {.dials = {"it2", "it3", "it4", "it5"},
                         .solution = {4, 2, 3, 1},
                         .onSolved = [this] { onSolved(); },
-                        .swingTop = 4});
+                        .swingTop = 4,
+                        .afterStep = [this](lockout::Clip& s) { showSlider(s); }});
   onPress("clickZone", &scene12_5::onClickZone);
   onPress("it7", &scene12_5::onIt7);
+}
+
+// Each slider's arrow shows which way its next step goes, and the room's
+// meter shows the knob where it stands.
+void scene12_5::showSlider(lockout::Clip& slider) {
+  std::string k(1, slider.name().back());
+  gotoFrame("sliderWay" + k, slider.plusNum > 0 ? 2 : 1);
+  scene(0).gotoFrame("meterSlider" + k, slider.frame());
 }
 
 void scene12_5::onClickZone() {

@@ -13,6 +13,7 @@ class scene12_5 : public lockout::Scene {
   void setup() override;
 
  private:
+  void showSlider(lockout::Clip& slider);
   void onClickZone();
   void onSolved();
   void onIt7();

@@ -60,6 +60,7 @@ void scene12_6::onDialsSolved() {
 void scene12_6::onIt12() {
   removeHandler("it12");
   hide("it12");
+  scene(0).hide("boxKey");
   lvl->addItem(11);
   lvl->passAnswer(6);
 }

@@ -13,7 +13,7 @@ void scene12_7::onClickZone() {
   hide("clickZone");
   show("it1");
   consume();
-  scene(0).show("it3");
+  scene(0).show({"it3", "screenPlan"});
   onPress("it1", &scene12_7::onIt1);
   lvl->playSound("ok");
 }

@@ -22,6 +22,7 @@ void scene12_9::onClickZone() {
   hide("clickZone");
   consume();
   show({"it2", "it3", "it4"});
+  scene(0).show("drawerOpen");
   onPress("it4", &scene12_9::onIt4);
   lvl->playSound("ok");
 }

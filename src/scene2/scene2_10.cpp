@@ -27,6 +27,7 @@ void scene2_10::onClickZone2() {
   hide({"clickZone2", "it2"});
   lvl->addItem(2);
   scene(0).hide("it10");
+  scene(10).hide("battery2");
 }
 
 // The dials stay on the solution; the drawer slides out.
@@ -34,6 +35,7 @@ void scene2_10::onSolved() {
   lock.detach();
   show("it7");
   scene(0).show("it3");
+  scene(10).show("drawerOpen");
   lvl->playSound("ok");
   lvl->passAnswer(0);
 }

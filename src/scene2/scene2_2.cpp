@@ -4,6 +4,11 @@ namespace scene2 {
 
 void scene2_2::setup() {
   hide({"it1", "it2", "it3", "clickZone1", "clickZone2"});
+  // Each place shows the band of the battery that went into it.
+  for (const char* band : {"band1Red", "band1Blue", "band2Red", "band2Blue"}) {
+    hide(band);
+    noPresses(band);
+  }
   onPress("clickZone1", &scene2_2::onClickZone1);
   onPress("clickZone2", &scene2_2::onClickZone2);
 }
@@ -14,6 +19,7 @@ void scene2_2::onClickZone1() {
   removeHandler("clickZone1");
   hide("clickZone1");
   show("it2");
+  show(holding(1) ? "band1Red" : "band1Blue");
   consume();
   scene(0).show("it15");
   check();
@@ -24,6 +30,7 @@ void scene2_2::onClickZone2() {
   removeHandler("clickZone2");
   hide("clickZone2");
   show("it3");
+  show(holding(1) ? "band2Red" : "band2Blue");
   consume();
   scene(0).show("it16");
   check();

@@ -16,6 +16,7 @@ struct PlaceSpec {
   std::string displayPiece;                // what the lamp lights on the display
   std::optional<int> answer;               // reported when the battery goes in
   std::function<void()> onBulb = nullptr;  // an extra edit just before the bulb's sound
+  std::function<void()> onLit = nullptr;   // the same, when the battery goes in
 };
 
 inline void setupPlace(lockout::Scene& s, PlaceSpec def) {
@@ -26,6 +27,7 @@ inline void setupPlace(lockout::Scene& s, PlaceSpec def) {
     s.show("it1");
     s.consume();
     s.scene(10).show(def.displayPiece);
+    if (def.onLit) def.onLit();
     s.lvl->playSound("ok");
     if (def.answer) s.lvl->passAnswer(*def.answer);
   };

@@ -12,7 +12,7 @@ void scene8_4::onClickZone() {
   hide("clickZone");
   show("it1");
   consume();
-  scene(0).show({"it7", "it5"});
+  scene(0).show({"it7", "it5", "panelKey"});
   scene(9).show("it3");
   lvl->playSound("ok");
   lvl->passAnswer(3);

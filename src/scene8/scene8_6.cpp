@@ -9,6 +9,7 @@ void scene8_6::setup() {
                      .solution = {2, 1, 6, 5, 2, 4},
                      .onSolved = [this] {
                        hide("it1");
+                       scene(0).show({"safeOpen", "safeKey"});
                        for (auto d : {"it1", "it2", "it3", "it4", "it5", "it6"}) noPresses(d);
                        lvl->playSound("ok");
                      }});
@@ -17,6 +18,7 @@ void scene8_6::setup() {
 void scene8_6::onIt7() {
   removeHandler("it7");
   hide("it7");
+  scene(0).hide("safeKey");
   lvl->addItem(6);
 }
 

@@ -5,7 +5,10 @@
 namespace scene8 {
 
 void scene8_7::setup() {
-  setupPlace(*this, {.firstStage = "clickZone1", .displayPiece = "it1"});
+  setupPlace(*this, {.firstStage = "clickZone1",
+                     .displayPiece = "it1",
+                     .onBulb = [this] { scene(0).show("deskBulb"); },
+                     .onLit = [this] { scene(0).show("deskLit"); }});
   onPress("clickZone2", &scene8_7::onClickZone2);
 }
 

@@ -3,7 +3,8 @@
 namespace scene8 {
 
 void scene8_8::setup() {
-  hide({"it1", "it3"});
+  hide({"it1", "it3", "switchOn"});
+  noPresses("switchOn");
   onPress("clickZone1", &scene8_8::onClickZone1);
   onPress("clickZone2", &scene8_8::onClickZone2);
 }
@@ -13,18 +14,24 @@ void scene8_8::onClickZone1() {
   hide("clickZone1");
   show("it1");
   hide("it2");
+  scene(0).hide("cloth");
+  scene(0).show("cells");
   onPress("it1", &scene8_8::onIt1);
 }
 
 // The desk lamp: on and off on every press.
 void scene8_8::onClickZone2() {
-  piece("it3").setVisible(!visible("it3"));
+  bool on = !visible("it3");
+  piece("it3").setVisible(on);
+  piece("switchOn").setVisible(on);
+  scene(0).piece("tableLampOn").setVisible(on);
   lvl->playSound("click_object");
 }
 
 void scene8_8::onIt1() {
   removeHandler("it1");
   hide("it1");
+  scene(0).hide("cells");
   lvl->addItem(7);
   lvl->passAnswer(4);
 }

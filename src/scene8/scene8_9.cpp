@@ -6,6 +6,8 @@ namespace scene8 {
 
 void scene8_9::setup() {
   for (int i = 1; i <= 18; ++i) hide("it" + std::to_string(i));
+  hide("doorsOpen");
+  noPresses("doorsOpen");
   onPress("it19", &scene8_9::onIt19);
   onPress("it18", &scene8_9::onIt18);
   lock.setup(*this, {.dials = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8"},
@@ -17,6 +19,7 @@ void scene8_9::setup() {
                        show("it18");
                        scene(0).show("it3");
                        scene(0).hide("it4");
+                       scene(0).show("hatchOpen");
                        scene(2).show({"it1", "it2"});
                        scene(9).hide("it5");
                        scene(9).show("it6");
@@ -33,6 +36,7 @@ void scene8_9::setup() {
 void scene8_9::onIt19() {
   removeHandler("it19");
   hide("it19");
+  show("doorsOpen");
   show("it9");
   for (int i = 1; i <= 17; ++i) show("it" + std::to_string(i));
   for (int i = 1; i <= 8; ++i) piece("it" + std::to_string(i)).setTakesPresses(true);

@@ -87,6 +87,21 @@ TEST_F(Level12, SlidersWaitForTheBatteryThenSwingDownFirst) {
   EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 3, 2, 1, 2}));
 }
 
+// The pictures that follow a slider: its arrow shows the way of its next
+// press (frame 1 down, 2 up) and the room's meter shows the knob's notch.
+TEST_F(Level12, SliderArrowAndRoomMeterFollowEveryPress) {
+  EXPECT_EQ(scene(4).frame("sliderWay2"), 1) << "the first press goes down";
+  EXPECT_EQ(scene(0).frame("meterSlider2"), 2);
+  use(4, 9, "clickZone");
+  const std::vector<int> ways = {2, 2, 2, 1, 1, 1, 2};  // after 1, 2, 3, 4, 3, 2, 1
+  for (int way : ways) {
+    press("it2");
+    EXPECT_EQ(scene(4).frame("sliderWay2"), way) << "at notch " << scene(4).frame("it2");
+    EXPECT_EQ(scene(0).frame("meterSlider2"), scene(4).frame("it2"));
+  }
+  EXPECT_EQ(scene(0).frame("meterSlider3"), 2) << "only the pressed slider's knob moves";
+}
+
 TEST_F(Level12, SlidersUncoverTheKnobOnlyWhenAllFourMatch) {
   use(4, 9, "clickZone");
   press("it7");  // under the cover: lands on it6

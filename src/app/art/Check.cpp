@@ -40,15 +40,16 @@ std::vector<std::string> checkLevel(Game& game, int number) {
   for (int i = 0; i < level->sceneCount(); ++i) {
     Scene& s = level->returnScene(i);
     if (s.art && s.art->viewBox() != "0 0 960 640")
-      faults.push_back(s.name() + ": viewBox: is \"" + s.art->viewBox() + "\", not \"0 0 960 640\"");
+      faults.push_back(s.name() + ": viewBox: is \"" + s.art->viewBox() +
+                       "\", not \"0 0 960 640\"");
     for (const auto& name : s.piecesMissing())
       faults.push_back(fault(s, name, "exists", "the code names it but the art has no such child"));
     for (const auto& [name, frames] : s.piecesUsed()) {
       Clip* c = s.child(name);
       if (c && c->frameCount() < frames)
         faults.push_back(fault(s, name, "frames",
-                               "has " + std::to_string(c->frameCount()) + " frames, the code steps to " +
-                                   std::to_string(frames)));
+                               "has " + std::to_string(c->frameCount()) +
+                                   " frames, the code steps to " + std::to_string(frames)));
     }
     for (const auto& [over, under] : s.covers()) {
       Clip* o = s.child(over);
@@ -70,12 +71,14 @@ std::vector<std::string> checkLevel(Game& game, int number) {
     // lies there, and nothing of the scene either unless a declared cover does.
     level->showScene(i);
     for (const auto& c : s.children()) {
-      if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty()) continue;
+      if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty())
+        continue;
       Point p = c->hitArea().centre();
       Clip* target = pressTarget(*level, s, p);
       if (target && childOf(level->ui, target)) {
-        faults.push_back(fault(s, c->name(), "reach", "its centre lies under the overlay's " +
-                                                          childOf(level->ui, target)->name()));
+        faults.push_back(
+            fault(s, c->name(), "reach",
+                  "its centre lies under the overlay's " + childOf(level->ui, target)->name()));
         continue;
       }
       Clip* top = childOf(s, target);
@@ -85,7 +88,8 @@ std::vector<std::string> checkLevel(Game& game, int number) {
         if (under == c->name() && top && top->name() == over) declared = true;
       if (!declared)
         faults.push_back(fault(s, c->name(), "reach",
-                               "a press at its centre reaches " + (top ? top->name() : std::string("nothing")) +
+                               "a press at its centre reaches " +
+                                   (top ? top->name() : std::string("nothing")) +
                                    " (declare the cover if it is a gate)"));
     }
   }

@@ -1,15 +1,19 @@
 // lockout-art: the artists' tool.
 //   lockout-art check [LEVEL...]       every level's art against what its code needs
-//   lockout-art render SCENE [--script FILE] [--lang en|zh] -o OUT.png
-// SCENE is sceneL_N (or L_N): level L, scene index N-1.
+//   lockout-art render SCENE [--script FILE] [--lang en|zh] [--vision V] -o OUT.png
+//   lockout-art sheet [--scene SCENE] [--lang en|zh] [--vision V] SCRIPT -o OUT.png
+// SCENE is sceneL_N (or L_N): level L, scene index N-1. V is deuteranopia,
+// protanopia or grey: the picture as a player with that colour vision sees it.
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "app/art/Check.h"
+#include "app/art/Picture.h"
+#include "app/art/Sheet.h"
+#include "app/art/Vision.h"
 #include "app/play/Script.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -17,17 +21,33 @@
 #include "frame/StageSvg.h"
 #include "screens/RateBox.h"
 #include "screens/Shell.h"
-#ifdef LOCKOUT_HAVE_RSVG
-#include "app/render/Raster.h"
-#endif
 
 namespace {
 
 int usage(const std::string& why) {
-  std::cerr << "lockout-art: " << why << "\n"
-            << "usage: lockout-art check [LEVEL...]\n"
-            << "       lockout-art render SCENE|WINDOW [--script FILE] [--lang en|zh] [--svg] -o OUT.png\n";
+  std::cerr
+      << "lockout-art: " << why << "\n"
+      << "usage: lockout-art check [LEVEL...]\n"
+      << "       lockout-art render SCENE|WINDOW [--script FILE] [--lang en|zh] [--svg]\n"
+      << "                          [--vision deuteranopia|protanopia|grey] -o OUT.png\n"
+      << "       lockout-art sheet [--scene SCENE] [--lang en|zh]\n"
+      << "                         [--vision deuteranopia|protanopia|grey] SCRIPT -o OUT.png\n";
   return 2;
+}
+
+constexpr const char* kNoPictures =
+    "lockout-art: this build has no librsvg; use --svg to write the SVG instead\n";
+
+// Reads --vision's value into `vision`; false (after saying why) for a name it does not know.
+bool readVision(const std::string& name, lockout::Vision& vision) {
+  auto v = lockout::visionNamed(name);
+  if (!v) {
+    std::cerr << "lockout-art: unknown vision \"" << name
+              << "\" (deuteranopia, protanopia or grey)\n";
+    return false;
+  }
+  vision = *v;
+  return true;
 }
 
 int check(int argc, char** argv) {
@@ -57,17 +77,23 @@ int check(int argc, char** argv) {
   return 0;
 }
 
-int writePicture(lockout::Game& game, bool svg, const std::string& out) {
+int writePicture(lockout::Game& game, bool svg, lockout::Vision vision, const std::string& out) {
   std::string picture = lockout::stageSvg(game);
   if (svg) {
-    std::ofstream(out) << picture;
+    std::ofstream file(out);
+    file << picture;
+    if (!file) {
+      std::cerr << "lockout-art: " << out << ": cannot write the picture\n";
+      return 1;
+    }
     return 0;
   }
 #ifdef LOCKOUT_HAVE_RSVG
-  lockout::writePng(picture, out);
+  lockout::writeStagePng(picture, out, vision);
   return 0;
 #else
-  std::cerr << "lockout-art: this build has no librsvg; use --svg to write the SVG instead\n";
+  (void)vision;
+  std::cerr << kNoPictures;
   return 1;
 #endif
 }
@@ -76,7 +102,7 @@ int writePicture(lockout::Game& game, bool svg, const std::string& out) {
 // played with the shell in charge, so `level N` then a walkthrough ends on
 // the win screen.
 int renderWindow(const std::string& name, const std::string& script, int language, bool svg,
-                 const std::string& out) {
+                 lockout::Vision vision, const std::string& out) {
   using namespace lockout;
   try {
     GameOptions options;
@@ -101,7 +127,7 @@ int renderWindow(const std::string& name, const std::string& script, int languag
       shell.openHints();
     }
     if (name == "ratebox") game.openWindow(std::make_shared<RateBox>(game));
-    return writePicture(game, svg, out);
+    return writePicture(game, svg, vision, out);
   } catch (const std::exception& e) {
     std::cerr << "lockout-art: " << e.what() << "\n";
     return 1;
@@ -113,23 +139,40 @@ int render(int argc, char** argv) {
   std::string scene, script, out;
   int language = 1;
   bool svg = false;
+  Vision vision = Vision::Normal;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
-    if ((a == "--script" || a == "-o" || a == "--lang") && i + 1 >= argc) return usage(a + " needs a value");
-    if (a == "--script") script = argv[++i];
-    else if (a == "-o") out = argv[++i];
-    else if (a == "--lang") language = std::string(argv[++i]) == "zh" ? 2 : 1;
-    else if (a == "--svg") svg = true;
-    else if (scene.empty()) scene = a;
-    else return usage("unexpected " + a);
+    if ((a == "--script" || a == "-o" || a == "--lang" || a == "--vision") && i + 1 >= argc)
+      return usage(a + " needs a value");
+    if (a == "--script")
+      script = argv[++i];
+    else if (a == "--vision") {
+      if (!readVision(argv[++i], vision)) return 2;
+    } else if (a == "-o")
+      out = argv[++i];
+    else if (a == "--lang")
+      language = std::string(argv[++i]) == "zh" ? 2 : 1;
+    else if (a == "--svg")
+      svg = true;
+    else if (scene.empty())
+      scene = a;
+    else
+      return usage("unexpected " + a);
   }
   if (out.empty()) return usage("name the picture with -o OUT.png");
-  static const std::set<std::string> windows = {"menu", "levels", "settings", "hints", "win", "ratebox"};
-  if (windows.count(scene)) return renderWindow(scene, script, language, svg, out);
-  std::smatch m;
-  if (!std::regex_match(scene, m, std::regex("(?:scene)?([0-9]+)_([0-9]+)")))
-    return usage("name a scene as sceneL_N (for example scene1_3) or a window (menu, levels, settings, hints, win, ratebox)");
-  int levelNumber = std::stoi(m[1]), index = std::stoi(m[2]) - 1;
+  if (svg && vision != Vision::Normal)
+    return usage("--vision changes pixels; it cannot go with --svg");
+  static const std::set<std::string> windows = {"menu",  "levels", "settings",
+                                                "hints", "win",    "ratebox"};
+  if (windows.count(scene)) return renderWindow(scene, script, language, svg, vision, out);
+  FollowedScene named;
+  try {
+    named = parseSceneName(scene);
+  } catch (const std::invalid_argument& e) {
+    return usage(std::string(e.what()) +
+                 ", or a window (menu, levels, settings, hints, win, ratebox)");
+  }
+  int levelNumber = named.level, index = named.index;
   try {
     GameOptions options;
     options.language = language;
@@ -148,7 +191,7 @@ int render(int argc, char** argv) {
         return usage("level " + std::to_string(levelNumber) + " has no " + scene);
       level->showScene(index);
     }
-    return writePicture(game, svg, out);
+    return writePicture(game, svg, vision, out);
   } catch (const std::exception& e) {
     std::cerr << "lockout-art: " << e.what() << "\n";
     return 1;
@@ -156,12 +199,65 @@ int render(int argc, char** argv) {
   return 0;
 }
 
+// The contact sheet of a script: after each step the scene on show beside
+// the hub, or with --scene that scene after each step that changed it.
+int sheet(int argc, char** argv) {
+  using namespace lockout;
+  std::string script, out;
+  FollowedScene follow;
+  int language = 1;
+  Vision vision = Vision::Normal;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--scene" || a == "-o" || a == "--lang" || a == "--vision") && i + 1 >= argc)
+      return usage(a + " needs a value");
+    if (a == "-o")
+      out = argv[++i];
+    else if (a == "--lang")
+      language = std::string(argv[++i]) == "zh" ? 2 : 1;
+    else if (a == "--vision") {
+      if (!readVision(argv[++i], vision)) return 2;
+    } else if (a == "--scene") {
+      try {
+        follow = parseSceneName(argv[++i]);
+      } catch (const std::invalid_argument& e) {
+        return usage(e.what());
+      }
+    } else if (script.empty() && a.rfind("-", 0) != 0)
+      script = a;
+    else
+      return usage("unexpected " + a);
+  }
+  if (script.empty()) return usage("name the script to draw, for example tests/levels/level3.play");
+  if (out.empty()) return usage("name the picture with -o OUT.png");
+  std::ifstream in(script);
+  if (!in) return usage("cannot open the script " + script);
+  try {
+    GameOptions options;
+    options.language = language;
+    Game game(std::move(options));
+    auto cells = sheetCells(game, in, script, follow);
+#ifdef LOCKOUT_HAVE_RSVG
+    writeSheetPng(cells, out, vision);
+    std::cerr << "lockout-art: " << out << ": " << cells.size() << " cell(s)\n";
+    return 0;
+#else
+    std::cerr << "lockout-art: this build has no librsvg to draw the sheet\n";
+    return 1;
+#endif
+  } catch (const std::exception& e) {
+    std::cerr << "lockout-art: " << e.what() << "\n";
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return usage("say check or render");
+  if (argc < 2) return usage("say check, render or sheet");
   std::string cmd = argv[1];
   if (cmd == "check") return check(argc, argv);
   if (cmd == "render") return render(argc, argv);
+  if (cmd == "sheet") return sheet(argc, argv);
   return usage("unknown command " + cmd);
 }

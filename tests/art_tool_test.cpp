@@ -1,0 +1,161 @@
+// The art tool's own logic: which steps of a script make a cell of the
+// contact sheet, and what the colour vision simulation does to pixels.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "TestGame.h"
+#include "app/art/Sheet.h"
+#include "app/art/Vision.h"
+#include "app/play/Script.h"
+
+namespace lockout {
+namespace {
+
+using testing::scene;
+using testing::TestGame;
+
+// Hub (scene90_1): it1 steps on and mirrors itself into scene90_2's it1;
+// pin1 reacts and changes nothing; goto2 shows scene90_2, where pin1 hides.
+Level& openRoom(TestGame& t) {
+  return t.open({scene([](Scene& s) {
+                   s.onPress("it1", std::function<void()>([&s] {
+                               s.piece("it1").gotoFrame(2);
+                               s.scene(1).piece("it1").gotoFrame(2);
+                             }));
+                   s.onPress("pin1", std::function<void()>([] {}));
+                   s.onPress("goto2", std::function<void()>([&s] { s.lvl->showScene(1); }));
+                 }),
+                 scene([](Scene& s) {
+                   s.onPress("pin1", std::function<void()>([&s] { s.hide("pin1"); }));
+                 })});
+}
+
+const char* const kScript =
+    "# a comment is no step\n"
+    "press pin1\n"
+    "press it1\n"
+    "\n"
+    "press pin1\n"
+    "press goto2\n"
+    "press pin1\n";
+
+std::vector<std::vector<int>> linesOf(const std::vector<SheetCell>& cells) {
+  std::vector<std::vector<int>> out;
+  for (const auto& c : cells) {
+    out.emplace_back();
+    for (const auto& s : c.steps) out.back().push_back(s.line);
+  }
+  return out;
+}
+
+TEST(ContactSheet, StepsThatChangeNothingFoldIntoTheCellBefore) {
+  TestGame t;
+  openRoom(t);
+  std::istringstream in(kScript);
+  auto cells = sheetCells(t.game, in, "room.play");
+  EXPECT_EQ(linesOf(cells), (std::vector<std::vector<int>>{{2}, {3, 5}, {6}, {7}}));
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(cells[1].steps[1].command, "press pin1");
+  EXPECT_EQ(cells[1].title, "scene90_1");
+  EXPECT_EQ(cells[2].title, "scene90_2");
+  // The hub is drawn as it stands even while another scene is on show.
+  EXPECT_EQ(cells[2].hub, cells[1].hub);
+  EXPECT_NE(cells[1].hub, cells[0].hub);
+  EXPECT_NE(cells[3].picture, cells[2].picture);
+}
+
+TEST(ContactSheet, AFollowedSceneGetsACellOnlyWhenItChanges) {
+  TestGame t;
+  openRoom(t);
+  std::istringstream in(kScript);
+  // scene90_2 changes through the hub's mirror (line 3) and its own pin1 (line 7);
+  // being shown (line 6) changes nothing in its picture.
+  auto cells = sheetCells(t.game, in, "room.play", parseSceneName("scene90_2"));
+  EXPECT_EQ(linesOf(cells), (std::vector<std::vector<int>>{{2}, {3}, {7}}));
+  for (const auto& c : cells) EXPECT_EQ(c.title, "scene90_2");
+}
+
+TEST(ContactSheet, FaultsNameTheScriptLineOrTheScene) {
+  TestGame t;
+  openRoom(t);
+  std::istringstream bad("press pin1\npress nothere\n");
+  try {
+    sheetCells(t.game, bad, "room.play");
+    FAIL() << "a press on a piece that is not there must stop the sheet";
+  } catch (const ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("room.play:2:"), std::string::npos) << e.what();
+  }
+  std::istringstream in(kScript);
+  EXPECT_THROW(sheetCells(t.game, in, "room.play", parseSceneName("scene90_7")),
+               std::runtime_error);
+  std::istringstream again(kScript);
+  EXPECT_THROW(sheetCells(t.game, again, "room.play", parseSceneName("scene4_1")),
+               std::runtime_error);
+  for (const char* name : {"scene3", "scene3_0", "three_1", "scene3_1x"})
+    EXPECT_THROW(parseSceneName(name), std::invalid_argument) << name;
+  EXPECT_EQ(parseSceneName("3_2").index, 1);
+}
+
+// One opaque pixel through the simulation, as cairo keeps it.
+std::uint32_t seen(Vision v, std::uint32_t argb) {
+  unsigned char px[4];
+  std::memcpy(px, &argb, 4);
+  simulateVision(v, px, 1, 1, 4);
+  std::memcpy(&argb, px, 4);
+  return argb;
+}
+
+int channel(std::uint32_t p, int shift) {
+  return static_cast<int>((p >> shift) & 0xff);
+}
+
+int distance(std::uint32_t a, std::uint32_t b) {
+  int d = 0;
+  for (int s : {16, 8, 0}) d += std::abs(channel(a, s) - channel(b, s));
+  return d;
+}
+
+// Neither red nor green: the red and green channels seen nearly alike.
+bool olive(std::uint32_t p) {
+  int r = channel(p, 16), g = channel(p, 8);
+  return std::abs(r - g) * 100 < 15 * std::max(r, g) && channel(p, 0) < std::min(r, g);
+}
+
+TEST(ColourVision, RedAndGreenMergeForThoseWhoCannotTellThem) {
+  const std::uint32_t red = 0xffd03030, green = 0xff30a030, blue = 0xff3050d0;
+  ASSERT_GT(distance(red, green), 250);
+  // A deuteranope sees the two as one olive; a protanope too, the red darker.
+  EXPECT_LT(distance(seen(Vision::Deuteranopia, red), seen(Vision::Deuteranopia, green)), 60);
+  for (Vision v : {Vision::Deuteranopia, Vision::Protanopia}) {
+    EXPECT_TRUE(olive(seen(v, red)) && olive(seen(v, green))) << static_cast<int>(v);
+    // Blue against yellow stays apart, and blue stays blue: it is not a grey wash.
+    EXPECT_GT(distance(seen(v, blue), seen(v, 0xffe0d040)), 250);
+    EXPECT_GT(channel(seen(v, blue), 0), channel(seen(v, blue), 16) + 100);
+  }
+}
+
+TEST(ColourVision, NeutralsStayAndGreyHasNoHue) {
+  for (Vision v : {Vision::Deuteranopia, Vision::Protanopia, Vision::Grey, Vision::Normal}) {
+    EXPECT_LE(distance(seen(v, 0xffffffff), 0xffffffff), 3);
+    EXPECT_EQ(seen(v, 0xff000000), 0xff000000u);
+  }
+  std::uint32_t g = seen(Vision::Grey, 0xffd03030);
+  EXPECT_EQ(channel(g, 16), channel(g, 8));
+  EXPECT_EQ(channel(g, 8), channel(g, 0));
+  EXPECT_EQ(seen(Vision::Normal, 0xffd03030), 0xffd03030u);
+}
+
+TEST(ColourVision, KeepsAlphaAndStaysPremultiplied) {
+  // Half-covered pure red: channels never exceed alpha, and a clear pixel stays clear.
+  std::uint32_t p = seen(Vision::Protanopia, 0x80800000);
+  EXPECT_EQ(p >> 24, 0x80u);
+  for (int s : {16, 8, 0}) EXPECT_LE(channel(p, s), 0x80);
+  EXPECT_EQ(seen(Vision::Deuteranopia, 0x00000000), 0u);
+  EXPECT_EQ(visionNamed("gray"), Vision::Grey);
+  EXPECT_FALSE(visionNamed("red"));
+}
+
+}  // namespace
+}  // namespace lockout
