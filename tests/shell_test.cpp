@@ -94,6 +94,24 @@ TEST(Shell, QuittingMidLevelLosesNothing) {
   EXPECT_EQ(again.game.currentWindow, "level");
 }
 
+// The menu button closes the room from inside its own press: the level must
+// outlive that press (the sanitizers see to it), and the attempt stays.
+TEST(Shell, TheMenuButtonLeavesTheRoomAndItsAttemptStays) {
+  Disk disk;
+  GameRun run(disk);
+  run.shell.openLevels();
+  run.shell.playLevel(1);
+  run.play(kKeyTaken);
+  Point menu = run.game.level()->ui.child("menu")->hitArea().centre();
+  run.game.press(menu);
+  run.game.release(menu);
+  EXPECT_EQ(run.game.level(), nullptr);
+  EXPECT_EQ(run.game.currentWindow, "levels");
+  run.shell.playLevel(1);
+  EXPECT_EQ(run.game.level()->inventory(), (std::vector<int>{1}));
+  EXPECT_EQ(run.game.level()->currentIndex(), 5);
+}
+
 TEST(Shell, AResumedRoomShowsNoOutlinesOfTheFinder) {
   Disk disk;
   {
@@ -203,6 +221,84 @@ TEST(Shell, LanguageChoiceIsKept) {
   }
   GameRun again(disk);
   EXPECT_EQ(again.game.language, 2);
+}
+
+// The player's way back (Escape): a room to the level choice with its
+// attempt kept, a shell window one step back, and out of the game on the menu.
+TEST(Shell, BackLeavesARoomClosesAWindowAndEndsOnTheMenu) {
+  Disk disk;
+  GameRun run(disk);
+  EXPECT_FALSE(run.shell.back()) << "on the menu, back leaves the game";
+  run.shell.playLevel(1);  // straight from the menu
+  run.play(kKeyTaken);
+  run.shell.openHints();
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "level") << "the hints close, the room stays";
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "levels") << "a room goes back to the level choice";
+  EXPECT_EQ(run.game.level(), nullptr);
+  EXPECT_FALSE(run.shell.progress().attempt.inputs.empty()) << "the attempt is kept";
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "menu");
+  EXPECT_FALSE(run.shell.back());
+}
+
+TEST(Shell, BackFromTheWinScreenAndTheRatingPrompt) {
+  Disk disk;
+  disk.text = R"({"progress": {"won": [2, 3]}})";
+  GameRun run(disk);
+  run.shell.playLevel(1);
+  run.game.level()->win();
+  run.game.level()->afterInput();
+  ASSERT_EQ(run.game.currentWindow, "ratebox");
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "win") << "the prompt closes unanswered";
+  EXPECT_FALSE(run.game.rated);
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "levels");
+}
+
+TEST(Shell, PlayOpensTheFirstRoomNotYetWonWithTheChoiceUnderIt) {
+  struct Case {
+    const char* store;
+    int room;  // 0: the level choice alone
+  } cases[] = {
+      {"{}", 1},
+      {R"({"progress": {"won": [1]}})", 2},
+      {R"({"progress": {"won": [1, 2, 3]}})", 4},
+      {R"({"progress": {"won": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]}})", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.store);
+    Disk disk;
+    disk.text = c.store;
+    GameRun run(disk);
+    run.game.press(run.top().part("play").hitArea().centre());
+    if (c.room == 0) {
+      EXPECT_EQ(run.game.currentWindow, "levels");
+      continue;
+    }
+    ASSERT_NE(run.game.level(), nullptr);
+    EXPECT_EQ(run.game.level()->number(), c.room);
+    ASSERT_TRUE(run.shell.back());
+    EXPECT_EQ(run.game.currentWindow, "levels");
+  }
+}
+
+TEST(Shell, ATipThatArrivesShowsAtOnceInTheOpenHints) {
+  Disk disk;
+  GameRun run(disk);
+  run.game.openWindow(std::make_shared<RateBox>(run.game));
+  run.game.click(run.game.topWindow()->child("btn1")->hitArea().centre());
+  run.shell.playLevel(1);
+  run.shell.openHints();
+  std::string before = run.textOf("tips");
+  run.game.clock().advance(RateBox::kRewardDelayMs);
+  EXPECT_EQ(run.game.tipsNum, Game::kStartingTips + 1);
+  EXPECT_NE(run.textOf("tips"), before);
+  EXPECT_NE(run.textOf("tips").find(std::to_string(Game::kStartingTips + 1)), std::string::npos);
+  EXPECT_EQ(*run.game.level()->ui.child("tips")->text(), std::to_string(Game::kStartingTips + 1))
+      << "and in the bar";
 }
 
 TEST(Shell, AStoreThatCannotBeWrittenIsToldOnce) {

@@ -82,8 +82,7 @@ void Clip::removePressHandler(int id) {
 
 void Clip::run(Clip& self, std::vector<Handler> handlers) {
   // Keep the clip alive even if a handler takes it out of its parent.
-  ClipPtr keep;
-  if (self.parent_) keep = self.parent_->children_.at(self.indexInParent());
+  ClipPtr keep = self.hold();
   for (auto& h : handlers) h.fn(self);
 }
 

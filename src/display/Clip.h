@@ -1,8 +1,9 @@
 // A clip of the display tree: a scene, a piece of a scene, a window or a part
 // of the UI. Clips never move; each frame of a clip has a bounding box in
 // stage coordinates, computed from its art, and a tile may turn about a pivot.
-// Children are shared so that a handler may take its own clip out of the tree
-// while that clip's press is being dispatched.
+// Children are shared so that a handler may take its own clip (or a window
+// around it) out of the tree while that clip's press is being dispatched:
+// whatever dispatches a press holds what it presses until the press is over.
 #pragma once
 
 #include <functional>
@@ -21,7 +22,7 @@ class ArtDocument;
 using ClipHandler = std::function<void(Clip&)>;
 using ClipPtr = std::shared_ptr<Clip>;
 
-class Clip {
+class Clip : public std::enable_shared_from_this<Clip> {
  public:
   explicit Clip(std::string name = {});
   virtual ~Clip();
@@ -39,6 +40,9 @@ class Clip {
   const std::vector<ClipPtr>& children() const { return children_; }
   // Detaches this clip from its parent and hands it back (to re-attach or drop).
   ClipPtr removeFromParent();
+  // A hold on this clip, so that it outlives its removal from the tree for
+  // as long as the caller needs it; empty for a clip that nothing shares.
+  ClipPtr hold() { return weak_from_this().lock(); }
   int indexInParent() const;
 
   // --- frames ---

@@ -123,6 +123,9 @@ void Game::press(Point p) {
   Clip* top = topWindow();
   pressStart_.reset();
   if (!top) return;
+  // The window outlives the press, even when the press closes it (the
+  // level's menu button, a notice's OK).
+  ClipPtr hold = top->hold();
   pressStart_ = PressStart{windowsOpened_, top, hitTest(*top, p)};
   if (auto* l = dynamic_cast<Level*>(top)) {
     l->press(p);
@@ -145,6 +148,7 @@ void Game::release(Point p) {
 void Game::click(Point p) {
   Clip* top = topWindow();
   if (!top || dynamic_cast<Level*>(top)) return;
+  ClipPtr hold = top->hold();
   if (Clip* hit = hitTest(*top, p)) hit->dispatchClick();
 }
 

@@ -149,6 +149,7 @@ bool Level::apply(const Input& input) {
 
 void Level::press(Point p) {
   if (won_) return;
+  InputInProgress busy(*this);
   told({Input::Kind::Press, p});
   handlePress(p);
   done();
@@ -156,6 +157,7 @@ void Level::press(Point p) {
 
 bool Level::finishBubble() {
   if (won_ || !ui.bubbleOnShow()) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::FinishBubble});
   ui.finishBubble();
   done();
@@ -191,6 +193,7 @@ void Level::pressBack() {
 bool Level::select(int item) {
   auto it = std::find(items_.begin(), items_.end(), item);
   if (won_ || it == items_.end()) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::Select, {}, item});
   selectSlot(static_cast<int>(it - items_.begin()));
   done();
@@ -206,6 +209,7 @@ void Level::selectSlot(int index) {
 
 void Level::deselect() {
   if (won_) return;
+  InputInProgress busy(*this);
   told({Input::Kind::Deselect});
   doDeselect();
   done();
@@ -227,6 +231,7 @@ bool Level::held(int a, int b) const {
 
 bool Level::combine(int a, int b) {
   if (won_ || !held(a, b)) return false;
+  InputInProgress busy(*this);
   told({Input::Kind::Combine, {}, a, b});
   doCombine(a, b);
   done();

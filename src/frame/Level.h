@@ -128,6 +128,12 @@ class Level : private LevelUiHolder, public Clip {
   void doDeselect();
   void doCombine(int a, int b);
   bool held(int a, int b) const;
+  // What the player does may close this level (the menu button leaves the
+  // room): the level then lives on until that input has been done and told.
+  struct InputInProgress {
+    explicit InputInProgress(Level& level) : hold(level.hold()) {}
+    ClipPtr hold;
+  };
   void told(const Input& input) {
     if (onInput) onInput(input);
   }

@@ -40,8 +40,8 @@ void giveReward(Game& game, std::int64_t dueMs) {
   game.mySO.data["tipsNum"] = game.tipsNum;
   game.mySO.flush();
   game.debugLog("rating reward given: tipsNum " + std::to_string(game.tipsNum));
-  if (game.currentWindow == "level")
-    if (auto* level = dynamic_cast<Level*>(game.child("level"))) level->ui.flushTipsNum();
+  // The bar shows the new count at once, under whatever window is open.
+  if (Level* level = game.level()) level->ui.flushTipsNum();
 }
 
 void scheduleReward(Game& game, std::int64_t dueMs, double wait) {

@@ -69,17 +69,23 @@ void Shell::notice(const std::string& key) {
 
 void Shell::openMenu() {
   auto menu = std::make_shared<Screen>(game_, "menu");
+  // Play goes straight into a room, the level choice one tap back under it:
+  // the room left half done, or else the first room not yet escaped.
   menu->button("play", [this] {
-    if (progress_.attempt.level > 0 && findLevel(progress_.attempt.level)) {
-      openLevels();
-      playLevel(progress_.attempt.level);
-    } else {
-      openLevels();
-    }
+    int room = progress_.attempt.level;
+    if (room <= 0 || !findLevel(room)) room = firstRoomNotWon();
+    openLevels();
+    if (room > 0) playLevel(room);
   });
   menu->button("levels", [this] { openLevels(); });
   menu->button("settings", [this] { openSettings(); });
   game_.openWindow(menu);
+}
+
+int Shell::firstRoomNotWon() const {
+  for (int n = 1; n <= kLastLevel; ++n)
+    if (!progress_.won(n)) return progress_.unlocked(n) && findLevel(n) ? n : 0;
+  return 0;
 }
 
 void Shell::openLevels() {
@@ -170,7 +176,29 @@ bool Shell::resume(Level& level) {
 
 void Shell::leaveLevel() {
   game_.closeLevel();
-  if (Screen* levels = window(game_, "levels")) refreshLevels(*levels);
+  // A room opened straight from the menu still leaves to the level choice.
+  if (Screen* levels = window(game_, "levels"))
+    refreshLevels(*levels);
+  else
+    openLevels();
+}
+
+bool Shell::back() {
+  Clip* top = game_.topWindow();
+  if (!top || top->name() == "menu") return false;
+  if (top->name() == "level") {
+    leaveLevel();
+  } else if (top->name() == "win") {
+    game_.removeWindow();
+    leaveLevel();
+  } else if (top->name() == "ratebox") {
+    // As its "later" button: the prompt closes unanswered.
+    game_.playSound("click_ui");
+    game_.removeWindow();
+  } else {
+    game_.removeWindow();  // levels, hints, settings, a notice
+  }
+  return true;
 }
 
 void Shell::record(const Level::Input& input) {
@@ -201,6 +229,9 @@ std::string Shell::checkOf(Level& level) {
 
 void Shell::onEvent(const Event& e) {
   if (e.kind == Event::Kind::Win && !replaying_) justWon_ = true;
+  // A tip that arrives (the rating's reward) shows at once in an open hints window.
+  if (e.kind == Event::Kind::Tips)
+    if (Screen* hints = window(game_, "hints"); hints && game_.level()) refreshHints(*hints);
 }
 
 void Shell::finishLevel() {

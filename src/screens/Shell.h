@@ -39,6 +39,11 @@ class Shell {
   void playLevel(int number);
   // Back to the level choice; the attempt stays for next time.
   void leaveLevel();
+  // The player's way back (Escape on the desktop): a room goes back to the
+  // level choice, its attempt kept; a window of the shell closes, as its own
+  // close or back button does. False on the menu, where going back leaves
+  // the game.
+  bool back();
   void openHints();
   // Spends a tip on the next tier of the hint on show.
   void buyHint();
@@ -56,6 +61,8 @@ class Shell {
   void bindLevel(Level& level);
   bool resume(Level& level);
   void refreshLevels(Screen& levels);
+  // The first room not yet won, when it can be played; 0 when none is left.
+  int firstRoomNotWon() const;
   void refreshHints(Screen& hints);
   void notice(const std::string& key);
   void save();

@@ -77,8 +77,8 @@ async function play(page, lines, scriptName = path.basename(scriptFile)) {
     const where_ = `${scriptName}:${n + 1}: ${raw.trim()}`;
     try {
       if (w[0] === "level") {
-        // As a player: the menu's play button, then the level's button.
-        await tapAt(page, await where(page, "play"), "play");
+        // As a player: the menu's level choice, then the level's button.
+        await tapAt(page, await where(page, "levels"), "levels");
         await tapAt(page, await where(page, "lv" + w[1]), "lv" + w[1]);
         const v = await view(page);
         if (v.level !== Number(w[1]) || v.scene !== 0) throw new Error(`the hub of level ${w[1]} is not on show`);

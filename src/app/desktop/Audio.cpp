@@ -1,22 +1,67 @@
 #include "app/desktop/Audio.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/desktop/Synth.h"
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace lockout::desktop {
 
 namespace {
 constexpr size_t kMaxVoices = 8;  // more cues at once only make noise
 constexpr float kVolume = 0.6f;
+
+// The sound libraries under SDL print pages of their own while they look for
+// a device that is not there; the player is told once, in one line, instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+#if defined(__unix__)
+    std::cerr.flush();
+    saved_ = dup(STDERR_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+#endif
+  }
+  ~QuietStderr() {
+#if defined(__unix__)
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+#endif
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 void Audio::open() {
   if (device_ || failed_) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  {
+    QuietStderr quiet;
+    device_ = openDevice();
+  }
+  if (device_ == 0) {
     failed_ = true;
+    std::cerr << "lockout: no sound device could be opened; the game plays silently\n";
     return;
   }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SDL_AudioDeviceID Audio::openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   SDL_AudioSpec want{}, have{};
   want.freq = 44100;
   want.format = AUDIO_F32SYS;
@@ -24,13 +69,13 @@ void Audio::open() {
   want.samples = 512;  // about 12 ms: a click sounds with the press
   want.callback = &Audio::fill;
   want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-  if (device_ == 0) {
+  SDL_AudioDeviceID device =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device == 0) {
     // No sound to be had: let SDL's audio threads go, so an idle game stays idle.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    failed_ = true;
-    return;
+    return 0;
   }
   channels_ = std::max<int>(1, have.channels);
   if (rate_ != have.freq) {
@@ -39,7 +84,7 @@ void Audio::open() {
     for (std::string_view cue : cueNames())
       cues_.emplace(std::string(cue), synthesize(cue, have.freq));
   }
-  SDL_PauseAudioDevice(device_, 0);
+  return device;
 }
 
 Audio::~Audio() {

@@ -34,6 +34,8 @@ class Audio {
   bool closeWhenQuiet();
 
  private:
+  // Opens the sound device (0 when there is none) and makes the cues for its rate.
+  SDL_AudioDeviceID openDevice();
   struct Voice {
     const std::vector<float>* samples;
     size_t at;

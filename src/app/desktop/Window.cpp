@@ -134,7 +134,8 @@ void Window::handle(const SDL_Event& e) {
       running_ = false;
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE) running_ = false;
+      if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat && !(onBackKey && onBackKey()))
+        running_ = false;
       if (e.key.keysym.sym == SDLK_m && !e.key.repeat && onSoundKey) {
         onSoundKey();
         if (!game_.soundOn) audio_->stop();
@@ -213,6 +214,11 @@ void Window::run() {
   }
 }
 
+void Window::handlePending() {
+  SDL_Event e;
+  while (running_ && SDL_PollEvent(&e)) handle(e);
+}
+
 void Window::replay(std::istream& script, const std::string& name, std::ostream& trace) {
   ScriptRunner runner(game_, trace);
   std::string line;
@@ -226,8 +232,7 @@ void Window::replay(std::istream& script, const std::string& name, std::ostream&
     } catch (const ScriptError& e) {
       throw ScriptError(name + ":" + std::to_string(number) + ": " + e.what());
     }
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    handlePending();
     redraw(false);
   }
   lastTick_ = SDL_GetTicks64();

@@ -53,6 +53,13 @@ class Window {
   void run();
   // What the M key does; by default it turns the game's sound on or off.
   std::function<void()> onSoundKey;
+  // What Escape does: true when it went back one step, false to leave the
+  // game (as it does when this is not set).
+  std::function<bool()> onBackKey;
+  // Handles the events already waiting, without waiting for more.
+  void handlePending();
+  // False once the player has left (Escape on the menu, the close button).
+  bool running() const { return running_; }
 
  private:
   void handle(const SDL_Event& e);

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
       if (o.language != 0) shell->setLanguage(o.language);
       if (o.level != 0) shell->playLevel(o.level);
       window->onSoundKey = [&] { shell->setSound(!game.soundOn); };
+      window->onBackKey = [&] { return shell->back(); };
     } else {
       try {
         window->replay(script, o.replay, std::cout);

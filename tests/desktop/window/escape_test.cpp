@@ -1,0 +1,76 @@
+// The desktop window's keys, in a real window under a virtual display:
+// Escape goes back one step (a room to the level choice, a shell window
+// closed) and leaves the game on the menu.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/desktop/Window.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "frame/Scene.h"
+#include "screens/Shell.h"
+
+namespace lockout::desktop {
+namespace {
+
+void pressKey(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.state = SDL_PRESSED;
+  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+struct WindowGame {
+  WindowGame() : game(options()), shell(game), window(game, WindowOptions{480, 320}) {
+    game.soundOn = false;
+    shell.start();
+    window.onBackKey = [this] { return shell.back(); };
+  }
+  static GameOptions options() {
+    GameOptions o;
+    o.assets = LOCKOUT_ASSET_DIR;
+    return o;
+  }
+  void escape() {
+    pressKey(SDLK_ESCAPE);
+    window.handlePending();
+  }
+  Game game;
+  Shell shell;
+  Window window;
+};
+
+// One window for the whole walk: a display is opened once per process, as
+// the game does.
+TEST(DesktopWindow, EscapeGoesBackOneStepAndLeavesFromTheMenu) {
+  WindowGame w;
+  // A shell screen goes back one screen.
+  w.shell.openLevels();
+  w.shell.openSettings();
+  w.escape();
+  EXPECT_EQ(w.game.currentWindow, "levels");
+  w.escape();
+  EXPECT_EQ(w.game.currentWindow, "menu");
+  EXPECT_TRUE(w.window.running());
+
+  // A room goes back to the level choice and keeps its attempt.
+  w.shell.openLevels();
+  w.shell.playLevel(2);
+  w.game.press(w.game.level()->current().piece("goto1").hitArea().centre());
+  ASSERT_FALSE(w.shell.progress().attempt.inputs.empty());
+  w.escape();
+  EXPECT_TRUE(w.window.running());
+  EXPECT_EQ(w.game.currentWindow, "levels");
+  EXPECT_EQ(w.game.level(), nullptr);
+  EXPECT_FALSE(w.shell.progress().attempt.inputs.empty()) << "the attempt is kept for next time";
+
+  // The menu: Escape leaves the game.
+  w.escape();
+  ASSERT_EQ(w.game.currentWindow, "menu");
+  w.escape();
+  EXPECT_FALSE(w.window.running());
+}
+
+}  // namespace
+}  // namespace lockout::desktop
