@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/Game.h"
+#include "frame/LevelRegistry.h"
 
 namespace {
 
@@ -87,12 +88,10 @@ TEST(LevelHints, EveryStepOfEveryLevelHasANudgeAndAnAnswerInEnglishAndChinese) {
 }
 
 TEST(LevelHints, EveryLevelIsInTheTable) {
-  lockout::Game game;
   std::set<int> inTable;
   for (const auto& l : kLevels) inTable.insert(l.level);
-  for (int n = 1; n <= 20; ++n)
-    EXPECT_EQ(game.texts("level" + std::to_string(n)).hintCount(1) > 0, inTable.count(n) == 1)
-        << "level " << n;
+  auto built = lockout::registeredLevels();
+  EXPECT_EQ(inTable, std::set<int>(built.begin(), built.end()));
 }
 
 }  // namespace
