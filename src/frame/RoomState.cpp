@@ -70,6 +70,10 @@ RoomKey roomKey(Level& level, bool roomOnly, const std::set<int>& skipItems) {
             inv.end());
   h.add(inv.size());
   for (int i : inv) h.add(static_cast<std::uint64_t>(i));
+  // Items given and gone again: the hints read them.
+  for (int i : level.itemsGained())
+    if (!std::binary_search(inv.begin(), inv.end(), i) && !skipItems.count(i))
+      h.add(static_cast<std::uint64_t>(i) << 32);
   h.add(level.answers().size());
   for (int a : level.answers()) h.add(static_cast<std::uint64_t>(a));
   h.add(level.combinations().size());

@@ -1,7 +1,7 @@
 // A room's state told in 128 bits: everything its pieces and the level show
 // (every piece of every scene, the mechanics' own entries, the scenes' own
-// flags, the inventory, the scene on show, the answer steps, the bubble and
-// the win). Two states with one key are the same room for every press to
+// flags, the inventory and the items gone from it, the scene on show, the
+// answer steps, the bubble and the win). Two states with one key are the same room for every press to
 // come: the solver tells its states apart by it, and the shell checks by it
 // that a resumed attempt came back whole.
 #pragma once
