@@ -19,7 +19,9 @@ namespace {
 // A replayed attempt moves the clock only as far as a room's own timers need.
 constexpr double kReplayGapMs = 2000;
 
-double nowMs(Game& game) { return static_cast<double>(game.clock().now()) / 1000.0; }
+double nowMs(Game& game) {
+  return static_cast<double>(game.clock().now()) / 1000.0;
+}
 
 std::string minutesAndSeconds(double ms) {
   long s = std::lround(ms / 1000.0);
@@ -27,7 +29,9 @@ std::string minutesAndSeconds(double ms) {
   return std::to_string(s / 60) + ":" + (secs.size() < 2 ? "0" : "") + secs;
 }
 
-Screen* window(Game& game, const std::string& name) { return dynamic_cast<Screen*>(game.child(name)); }
+Screen* window(Game& game, const std::string& name) {
+  return dynamic_cast<Screen*>(game.child(name));
+}
 
 }  // namespace
 
@@ -36,14 +40,20 @@ Shell::Shell(Game& game, std::unique_ptr<UsageReporter> usage)
   listener_ = game_.listen([this](const Event& e) { onEvent(e); });
 }
 
-Shell::~Shell() { game_.unlisten(listener_); }
+Shell::~Shell() {
+  game_.unlisten(listener_);
+}
 
-std::string Shell::text(const std::string& key) const { return game_.texts("shell").text(key, game_.language); }
+std::string Shell::text(const std::string& key) const {
+  return game_.texts("shell").text(key, game_.language);
+}
 
 void Shell::start() {
   const auto& data = game_.mySO.data;
-  if (auto l = data.find("language"); l != data.end() && l->is_number_integer()) game_.language = l->get<int>();
-  if (auto s = data.find("sound"); s != data.end() && s->is_boolean()) game_.soundOn = s->get<bool>();
+  if (auto l = data.find("language"); l != data.end() && l->is_number_integer())
+    game_.language = l->get<int>();
+  if (auto s = data.find("sound"); s != data.end() && s->is_boolean())
+    game_.soundOn = s->get<bool>();
   progress_.load(data);
   resumeRatingRewards(game_);
   usage_->report("start", std::to_string(progress_.wonCount()) + " won");
@@ -247,7 +257,12 @@ void Shell::finishLevel() {
   progress_.attempt = {};
   save();
   usage_->report("win", std::to_string(number));
+  // The escape is kept at once; the win screen waits a beat, so that the
+  // player sees the exit open first. The call dies with the room.
+  level.callLater(kWinBeatMs, [this, number, first, took] { openWin(number, first, took); });
+}
 
+void Shell::openWin(int number, bool first, double took) {
   auto win = std::make_shared<Screen>(game_, "win");
   bool last = number >= kLastLevel;
   win->say("title", text(last ? "win.finalTitle" : "win.escaped"));
@@ -306,7 +321,8 @@ void Shell::refreshHints(Screen& hints) {
     hints.say("answer", answer);
   }
   buy.setVisible(tiers < 2);
-  hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer") : "hints.noTips"));
+  hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer")
+                                               : "hints.noTips"));
 }
 
 void Shell::buyHint() {
