@@ -16,10 +16,13 @@ namespace lockout {
 
 namespace {
 
-// A replayed attempt moves the clock only as far as a room's own timers need.
+// A replayed attempt moves the room's clock only as far as its own timers
+// need; the game's clock stays where it is.
 constexpr double kReplayGapMs = 2000;
 
-double nowMs(Game& game) { return static_cast<double>(game.clock().now()) / 1000.0; }
+double nowMs(Game& game) {
+  return static_cast<double>(game.clock().now()) / 1000.0;
+}
 
 std::string minutesAndSeconds(double ms) {
   long s = std::lround(ms / 1000.0);
@@ -27,7 +30,9 @@ std::string minutesAndSeconds(double ms) {
   return std::to_string(s / 60) + ":" + (secs.size() < 2 ? "0" : "") + secs;
 }
 
-Screen* window(Game& game, const std::string& name) { return dynamic_cast<Screen*>(game.child(name)); }
+Screen* window(Game& game, const std::string& name) {
+  return dynamic_cast<Screen*>(game.child(name));
+}
 
 }  // namespace
 
@@ -36,14 +41,20 @@ Shell::Shell(Game& game, std::unique_ptr<UsageReporter> usage)
   listener_ = game_.listen([this](const Event& e) { onEvent(e); });
 }
 
-Shell::~Shell() { game_.unlisten(listener_); }
+Shell::~Shell() {
+  game_.unlisten(listener_);
+}
 
-std::string Shell::text(const std::string& key) const { return game_.texts("shell").text(key, game_.language); }
+std::string Shell::text(const std::string& key) const {
+  return game_.texts("shell").text(key, game_.language);
+}
 
 void Shell::start() {
   const auto& data = game_.mySO.data;
-  if (auto l = data.find("language"); l != data.end() && l->is_number_integer()) game_.language = l->get<int>();
-  if (auto s = data.find("sound"); s != data.end() && s->is_boolean()) game_.soundOn = s->get<bool>();
+  if (auto l = data.find("language"); l != data.end() && l->is_number_integer())
+    game_.language = l->get<int>();
+  if (auto s = data.find("sound"); s != data.end() && s->is_boolean())
+    game_.soundOn = s->get<bool>();
   progress_.load(data);
   resumeRatingRewards(game_);
   usage_->report("start", std::to_string(progress_.wonCount()) + " won");
@@ -155,7 +166,7 @@ bool Shell::resume(Level& level) {
   bool ok = true;
   try {
     for (const KeptInput& k : progress_.attempt.inputs) {
-      game_.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
+      level.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
       at = k.atMs;
       if (level.won() || !level.apply(k.input)) {
         ok = false;
@@ -306,7 +317,8 @@ void Shell::refreshHints(Screen& hints) {
     hints.say("answer", answer);
   }
   buy.setVisible(tiers < 2);
-  hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer") : "hints.noTips"));
+  hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer")
+                                               : "hints.noTips"));
 }
 
 void Shell::buyHint() {
