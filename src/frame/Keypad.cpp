@@ -20,18 +20,37 @@ void Keypad::setup(Scene& scene, KeypadSpec def) {
     key.num = spec_.nums.empty() ? static_cast<int>(i) + 1 : spec_.nums[i];
     if (spec_.look == KeyLook::Indicator) scene.piece("it" + std::to_string(key.num));
     if (spec_.look == KeyLook::BrightDark) scene.piece("dark" + std::to_string(key.num));
+    if (spec_.look == KeyLook::Pushed) scene.needFrames(spec_.keys[i], 2);
     scene.onPress(spec_.keys[i], std::function<void(Clip&)>([this](Clip& k) { press(k); }));
   }
+  enteredKeys_.clear();
+  setupEntryDisplay(scene, spec_.display, static_cast<int>(spec_.solution.size()),
+                    static_cast<int>(spec_.keys.size()));
+}
+
+void Keypad::showEntered() {
+  if (spec_.display.any()) showEntry(*scene_, spec_.display, enteredKeys_);
 }
 
 void Keypad::press(Clip& key) {
   passWords.push_back(key.num);
+  auto place = std::find(spec_.keys.begin(), spec_.keys.end(), key.name()) - spec_.keys.begin();
+  enteredKeys_.push_back(static_cast<int>(place) + 1);
+  showEntered();
   switch (spec_.look) {
-    case KeyLook::Hide: key.setVisible(false); break;
-    case KeyLook::Indicator: scene_->show("it" + std::to_string(key.num)); break;
+    case KeyLook::Hide:
+      key.setVisible(false);
+      break;
+    case KeyLook::Indicator:
+      scene_->show("it" + std::to_string(key.num));
+      break;
     case KeyLook::BrightDark:
       scene_->hide("bright" + std::to_string(key.num));
       scene_->show("dark" + std::to_string(key.num));
+      break;
+    case KeyLook::Pushed:
+      key.gotoFrame(2);
+      key.setTakesPresses(false);
       break;
   }
   scene_->lvl->playSound("click_num");
@@ -45,14 +64,24 @@ void Keypad::press(Clip& key) {
 
 void Keypad::restore() {
   passWords.clear();
+  enteredKeys_.clear();
+  showEntered();
   for (const auto& name : spec_.keys) {
     Clip& key = scene_->piece(name);
     switch (spec_.look) {
-      case KeyLook::Hide: key.setVisible(true); break;
-      case KeyLook::Indicator: scene_->hide("it" + std::to_string(key.num)); break;
+      case KeyLook::Hide:
+        key.setVisible(true);
+        break;
+      case KeyLook::Indicator:
+        scene_->hide("it" + std::to_string(key.num));
+        break;
       case KeyLook::BrightDark:
         scene_->show("bright" + std::to_string(key.num));
         scene_->hide("dark" + std::to_string(key.num));
+        break;
+      case KeyLook::Pushed:
+        key.gotoFrame(1);
+        key.setTakesPresses(true);
         break;
     }
   }
@@ -79,7 +108,11 @@ std::vector<std::string> Keypad::solutionPresses() const {
     entered = 0;
     for (const auto& name : spec_.keys) {
       if (presses.size() + passWords.size() == spec_.solution.size()) break;
-      if (spec_.look != KeyLook::Hide || scene_->piece(name).visible()) presses.push_back(name);
+      const Clip& key = scene_->piece(name);
+      bool up = spec_.look == KeyLook::Hide     ? key.visible()
+                : spec_.look == KeyLook::Pushed ? key.takesPresses()
+                                                : true;
+      if (up) presses.push_back(name);
     }
     if (presses.size() + passWords.size() != spec_.solution.size()) return {};
   }

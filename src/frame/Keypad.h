@@ -3,12 +3,14 @@
 // `passWords` holds as many numbers as the solution it is judged: a match
 // runs `onSolved`, anything else empties it and restores every key's look.
 // Nothing is judged before the count is reached; failures are not counted.
+// An optional read-out (`display`) shows the keys entered and clears with them.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "frame/EntryDisplay.h"
 #include "frame/Mechanic.h"
 
 namespace lockout {
@@ -20,6 +22,7 @@ enum class KeyLook {
   Hide,        // the pressed key hides, so it cannot be pressed twice in one attempt
   Indicator,   // the key's indicator `it<num>` shows; the key stays pressable
   BrightDark,  // `bright<num>` hides and `dark<num>` shows
+  Pushed,      // the key steps to frame 2 (pushed in, its digit showing) and takes no presses
 };
 
 struct KeypadSpec {
@@ -28,6 +31,7 @@ struct KeypadSpec {
   KeyLook look = KeyLook::Hide;
   std::vector<int> solution;
   std::function<void()> onSolved;
+  EntryDisplay display;  // places show the k-th key of `keys` at frame 1 + k
 };
 
 class Keypad : public Mechanic {
@@ -47,8 +51,10 @@ class Keypad : public Mechanic {
   std::vector<int> passWords;
 
  private:
+  void showEntered();
   Scene* scene_ = nullptr;
   KeypadSpec spec_;
+  std::vector<int> enteredKeys_;  // the place in `keys` of each key entered
   bool detached_ = false;
 };
 

@@ -85,6 +85,11 @@ void Scene::needFrames(std::string_view name, int frames) {
   if (!fresh && it->second < frames) it->second = frames;
 }
 
+void Scene::showsState(std::string_view name) {
+  noPresses(name);
+  stateShown_.emplace(name);
+}
+
 void Scene::addMechanic(Mechanic& m) {
   if (std::find(mechanics_.begin(), mechanics_.end(), &m) == mechanics_.end())
     mechanics_.push_back(&m);

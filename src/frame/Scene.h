@@ -89,6 +89,11 @@ class Scene : public Clip {
   void cover(std::string_view over, std::string_view under);
   // Declares that the code steps `name` up to frame `frames`.
   void needFrames(std::string_view name, int frames);
+  // Declares a piece that only shows state (a read-out, a picture that
+  // follows another scene): it takes no presses from now on, and the check
+  // holds it to that.
+  void showsState(std::string_view name);
+  const std::set<std::string, std::less<>>& stateShown() const { return stateShown_; }
   const std::vector<std::pair<std::string, std::string>>& covers() const { return covers_; }
   // Every piece the code has asked for, with the highest frame it needs.
   const std::map<std::string, int, std::less<>>& piecesUsed() const { return used_; }
@@ -111,6 +116,7 @@ class Scene : public Clip {
   std::map<std::string, int, std::less<>> used_;
   std::set<std::string, std::less<>> missing_;
   std::set<std::string, std::less<>> takenOut_;
+  std::set<std::string, std::less<>> stateShown_;
   // In the art check a missing piece is recorded and stood in for, so that
   // one run finds every fault.
   bool lenient_ = false;

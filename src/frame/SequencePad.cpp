@@ -1,5 +1,6 @@
 #include "frame/SequencePad.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "frame/Scene.h"
@@ -7,7 +8,8 @@
 namespace lockout {
 
 void SequencePad::setup(Scene& scene, SequenceSpec def) {
-  if (def.stages.empty()) throw std::logic_error(scene.name() + ": a sequence pad needs a solution");
+  if (def.stages.empty())
+    throw std::logic_error(scene.name() + ": a sequence pad needs a solution");
   scene_ = &scene;
   spec_ = std::move(def);
   detached_ = false;
@@ -22,6 +24,20 @@ void SequencePad::setup(Scene& scene, SequenceSpec def) {
     if (spec_.mark == ButtonMark::Frame2) scene.needFrames(name, 2);
     scene.onPress(name, std::function<void(Clip&)>([this](Clip& b) { press(b); }));
   }
+  size_t longest = 0;
+  for (const auto& stage : spec_.stages) longest = std::max(longest, stage.size());
+  setupEntryDisplay(scene, spec_.display, static_cast<int>(longest),
+                    static_cast<int>(spec_.buttons.size()));
+}
+
+void SequencePad::showEntered() {
+  if (!spec_.display.any()) return;
+  std::vector<int> places;
+  for (const auto& name : passWords)
+    places.push_back(static_cast<int>(std::find(spec_.buttons.begin(), spec_.buttons.end(), name) -
+                                      spec_.buttons.begin()) +
+                     1);
+  showEntry(*scene_, spec_.display, places);
 }
 
 void SequencePad::press(Clip& button) {
@@ -32,9 +48,12 @@ void SequencePad::press(Clip& button) {
   passWords.push_back(button.name());
   size_t at = passWords.size() - 1;
   if (at < answers.size() && answers[at] == button.name()) {
-    if (spec_.mark == ButtonMark::Frame2) button.gotoFrame(2);
-    else button.setVisible(false);
+    if (spec_.mark == ButtonMark::Frame2)
+      button.gotoFrame(2);
+    else
+      button.setVisible(false);
     button.setTakesPresses(false);
+    showEntered();
     if (spec_.onEntry) spec_.onEntry(true);
   } else {
     restoreEntered();
@@ -67,11 +86,14 @@ void SequencePad::press(Clip& button) {
 void SequencePad::restoreEntered() {
   for (const auto& name : passWords) {
     Clip& b = scene_->piece(name);
-    if (spec_.mark == ButtonMark::Frame2) b.gotoFrame(1);
-    else b.setVisible(true);
+    if (spec_.mark == ButtonMark::Frame2)
+      b.gotoFrame(1);
+    else
+      b.setVisible(true);
     b.setTakesPresses(true);
   }
   passWords.clear();
+  showEntered();
 }
 
 void SequencePad::detach() {

@@ -7,12 +7,17 @@
 // Multi-stage: `allAnswers` holds the lists of several stages; each finished
 // stage restores its buttons and tells `onStage` how many stages remain, and
 // the pad finishes (handlers removed) after the last.
+//
+// An optional read-out (`display`) shows the buttons entered in the stage in
+// hand: it clears when they are restored (a wrong press, a finished stage)
+// and keeps the whole entry when a plain pad is solved.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "frame/EntryDisplay.h"
 #include "frame/Mechanic.h"
 
 namespace lockout {
@@ -23,13 +28,14 @@ class Scene;
 enum class ButtonMark { Frame2, Hide };
 
 struct SequenceSpec {
-  std::vector<std::string> buttons;             // every button of the pad
+  std::vector<std::string> buttons;              // every button of the pad
   std::vector<std::vector<std::string>> stages;  // one list for a plain pad
   ButtonMark mark = ButtonMark::Frame2;
   std::function<void(int stagesLeft)> onStage;  // multi-stage pads only
   // After each press is judged: true for the right button, false for a wrong one.
   std::function<void(bool right)> onEntry;
   std::function<void()> onSolved;
+  EntryDisplay display;  // places show the k-th button of `buttons` at frame 1 + k
 };
 
 class SequencePad : public Mechanic {
@@ -52,6 +58,7 @@ class SequencePad : public Mechanic {
 
  private:
   void restoreEntered();
+  void showEntered();
   Scene* scene_ = nullptr;
   SequenceSpec spec_;
   bool multiStage_ = false;

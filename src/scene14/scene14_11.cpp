@@ -31,7 +31,7 @@ void scene14_11::onSolved() {
   hub.hide("it16");
   hub.show("it19");
   hub.hide("it18");
-  hub.show("it21");
+  hub.show({"it21", "padLampDone"});
   scene(8).hide({"it8", "it3"});
   scene(8).show({"it9", "it6"});
   lvl->passAnswer(4);

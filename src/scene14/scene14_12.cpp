@@ -18,7 +18,7 @@ void scene14_12::onSolved() {
   scene(8).show("it1");
   Scene& hub = scene(0);
   hub.hide("it20");
-  hub.show({"it17", "goto6"});
+  hub.show({"it17", "goto6", "consoleLampDone"});
   lvl->playSound("ok");
 }
 

@@ -14,7 +14,7 @@ void scene14_5::onClickZone() {
   lvl->playSound("ok");
   show("it1");
   scene(8).hide("it2");
-  scene(8).show("it5");
+  scene(8).show({"it5", "rackCable"});
   Scene& lock = scene(7);
   lock.hide("it1");
   lock.show({"it2", "clickZone"});

@@ -15,6 +15,7 @@ void scene14_8::onClickZone() {
   show("it3");
   consume();
   scene(0).hide("it23");
+  scene(0).show("doorLeafOpen");
   lvl->showScene(0);
   lvl->playSound("open");
 }

@@ -34,6 +34,7 @@ void scene6_4::mirrorOnHub() {
 void scene6_4::onSolved() {
   Scene& hub = scene(0);
   hub.show("it6");
+  hub.hide("doorLatch");
   hub.hide({"goto2", "goto4"});
   hub.show("goto3");
   lvl->playSound("ok");

@@ -3,6 +3,8 @@
 namespace scene6 {
 
 void scene6_6::setup() {
+  hide("panelOpen");
+  noPresses("panelOpen");
   onPress("it1", &scene6_6::onIt1);
   onPress("clickZone", &scene6_6::onClickZone);
 }
@@ -11,6 +13,7 @@ void scene6_6::setup() {
 void scene6_6::onIt1() {
   removeHandler("it1");
   hide("it1");
+  show("panelOpen");
   scene(0).show("it9");
   lvl->playSound("ok");
 }

@@ -30,6 +30,7 @@ void scene6_9::onClickZone() {
   consume();
   eachKeypadPart(*this, true);
   scene(2).show("it1");
+  scene(0).show("plateOff");
   lvl->playSound("ok");
   lvl->passAnswer(1);
 }
@@ -38,6 +39,8 @@ void scene6_9::onSolved() {
   eachKeypadPart(*this, false);
   show("it15");
   scene(2).show("it2");
+  scene(0).hide("plateOff");
+  scene(0).show("nicheOpen");
   lvl->playSound("ok");
   lvl->passAnswer(2);
 }

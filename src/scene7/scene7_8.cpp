@@ -27,13 +27,15 @@ void scene7_8::onClickZone() {
   hide("clickZone");
   show("it7");
   consume();
+  scene(0).show("boardTileIn");
   lvl->playSound("ok");
   tilesTakePresses(true);
 }
 
 void scene7_8::onSolved() {
   tilesTakePresses(false);
-  scene(0).show("it18");
+  scene(0).show({"it18", "cabinetOpen"});
+  scene(0).hide("doorTile");
   scene(8).hide("it8");
   lvl->playSound("ok");
   lvl->passAnswer(3);

@@ -23,7 +23,15 @@ void scene7_9::setup() {
   sliders.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                         .solution = {4, 3, 1, 2},
                         .onSolved = [this] { onSolved(); },
-                        .swingTop = 4});
+                        .swingTop = 4,
+                        .afterStep = [this](lockout::Clip& slider) { showWay(slider); }});
+  // The mark on each knob shows which way the slider's next step goes; it takes no presses.
+  for (const Slider& s : kSliders) {
+    std::string way = "way" + std::to_string(piece(s.name).num);
+    needFrames(way, 8);
+    noPresses(way);
+    showWay(piece(s.name));
+  }
   onPress("it5", [this] { pickup("it5", 5, -1); });
   onPress("it6", [this] { pickup("it6", 4, -1); });
   onPress("it7", [this] { pickup("it7", 3, 0); });
@@ -33,11 +41,17 @@ void scene7_9::setup() {
 // The sliders stay live: setting them right again repeats all of this.
 void scene7_9::onSolved() {
   hide("it10");
+  scene(0).show("drawerOpen");
   scene(0).hide("it11");
   scene(0).show("it10");
   scene(6).show("it2");
   scene(6).hide("it3");
   lvl->playSound("ok");
+}
+
+void scene7_9::showWay(lockout::Clip& slider) {
+  gotoFrame("way" + std::to_string(slider.num),
+            (slider.frame() - 1) * 2 + (slider.plusNum > 0 ? 1 : 2));
 }
 
 void scene7_9::pickup(const char* piece, int item, int step) {

@@ -1,0 +1,28 @@
+#include "frame/EntryDisplay.h"
+
+#include "frame/Scene.h"
+
+namespace lockout {
+
+void setupEntryDisplay(Scene& scene, const EntryDisplay& display, int longest, int symbols) {
+  if (!display.count.empty()) {
+    scene.needFrames(display.count, longest + 1);
+    scene.showsState(display.count);
+  }
+  for (const auto& place : display.places) {
+    scene.needFrames(place, symbols + 1);
+    scene.showsState(place);
+  }
+  showEntry(scene, display, {});
+}
+
+void showEntry(Scene& scene, const EntryDisplay& display, const std::vector<int>& entered) {
+  if (!display.count.empty()) {
+    scene.piece(display.count).gotoFrame(static_cast<int>(entered.size()) + 1);
+  }
+  for (size_t i = 0; i < display.places.size(); ++i) {
+    scene.piece(display.places[i]).gotoFrame(i < entered.size() ? entered[i] + 1 : 1);
+  }
+}
+
+}  // namespace lockout

@@ -1,0 +1,33 @@
+// The read-out of a keypad or a pad: what has been entered so far, drawn by
+// pieces of the art and stepped by the mechanic itself. Presentation only:
+// its pieces take no presses and change no rule.
+//
+// Two ways to draw it, either or both:
+//   .count  = "display"                one piece; frame 1 + the number of keys entered
+//                                      (frame 1: nothing entered)
+//   .places = {"digit1", "digit2"}     one piece a place; frame 1 blank, frame 1 + k
+//                                      shows the symbol of the k-th key of the mechanic's list
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lockout {
+
+class Scene;
+
+struct EntryDisplay {
+  std::string count;
+  std::vector<std::string> places;
+  bool any() const { return !count.empty() || !places.empty(); }
+};
+
+// Binds `display` to `scene`: asks the art for the frames it needs (`longest`
+// entries, `symbols` keys), takes its pieces out of hit testing, shows nothing entered.
+void setupEntryDisplay(Scene& scene, const EntryDisplay& display, int longest, int symbols);
+
+// Shows an entry: `entered` holds, for each key taken in order, its place
+// (from 1) in the mechanic's list of keys.
+void showEntry(Scene& scene, const EntryDisplay& display, const std::vector<int>& entered);
+
+}  // namespace lockout
