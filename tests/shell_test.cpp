@@ -323,6 +323,29 @@ TEST(Shell, ATipThatArrivesShowsAtOnceInTheOpenHints) {
       << "and in the bar";
 }
 
+TEST(Shell, TheSoundSettingShowsOnTheMenuAndTheBar) {
+  Disk disk;
+  GameRun run(disk);
+  Clip& menuIcon = run.top().part("sound");
+  EXPECT_EQ(menuIcon.frame(), 1);
+  run.game.press(menuIcon.hitArea().centre());
+  EXPECT_FALSE(run.game.soundOn) << "the menu's icon turns it";
+  EXPECT_EQ(menuIcon.frame(), 2);
+
+  run.shell.playLevel(2);
+  Clip& badge = *run.game.level()->ui.child("sound");
+  Clip& toast = *run.game.level()->ui.child("soundToast");
+  EXPECT_EQ(badge.frame(), 2) << "the bar opens showing the setting";
+  EXPECT_FALSE(toast.visible());
+  run.shell.setSound(true);  // as M does
+  EXPECT_EQ(badge.frame(), 1);
+  EXPECT_TRUE(toast.visible()) << "a change is shown where the player looks";
+  EXPECT_EQ(toast.frame(), 1);
+  run.game.clock().advance(1000);
+  EXPECT_FALSE(toast.visible()) << "for a moment";
+  EXPECT_FALSE(badge.takesPresses() || toast.takesPresses());
+}
+
 TEST(Shell, AStoreThatCannotBeWrittenIsToldOnce) {
   Disk disk;
   disk.failing = true;

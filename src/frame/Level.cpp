@@ -51,6 +51,7 @@ void Level::callLater(double delayMs, std::function<void()> fn) {
 void Level::start() {
   showScene(0);
   ui.flushTipsNum();
+  ui.showSound(false);
 }
 
 const Texts& Level::texts() const {

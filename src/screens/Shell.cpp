@@ -90,6 +90,8 @@ void Shell::openMenu() {
   });
   menu->button("levels", [this] { openLevels(); });
   menu->button("settings", [this] { openSettings(); });
+  menu->button("sound", [this] { setSound(!game_.soundOn); });
+  menu->part("sound").gotoFrame(game_.soundOn ? 1 : 2);
   game_.openWindow(menu);
 }
 
@@ -364,6 +366,7 @@ void Shell::setLanguage(int language) {
 }
 
 void Shell::setSound(bool on) {
+  const bool changed = on != game_.soundOn;
   game_.soundOn = on;
   game_.mySO.data["sound"] = on;
   if (Screen* settings = window(game_, "settings")) {
@@ -371,6 +374,8 @@ void Shell::setSound(bool on) {
     settings->part("english").gotoFrame(game_.language == 2 ? 1 : 2);
     settings->part("chinese").gotoFrame(game_.language == 2 ? 2 : 1);
   }
+  if (Screen* menu = window(game_, "menu")) menu->part("sound").gotoFrame(on ? 1 : 2);
+  if (Level* level = game_.level()) level->ui.showSound(changed);
   save();
 }
 
