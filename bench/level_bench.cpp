@@ -88,4 +88,21 @@ void PressOnTheHubBackground(benchmark::State& state) {
 }
 BENCHMARK(PressOnTheHubBackground);
 
+// A press that changes nothing, in the front ends' game that answers it:
+// the room's look before and after (Level 8's seventeen scenes), beside the
+// press itself. The exit's lock of Level 4 would do as well; Level 8 has
+// the most pieces to look at.
+void PressThatChangesNothingInTheLargestRoom(benchmark::State& state) {
+  Game game;
+  game.answersTaps = true;
+  int nothing = 0;
+  game.listen([&](const Event& e) { nothing += e.kind == Event::Kind::NothingHappens; });
+  Level& level = game.openLevel(8);
+  level.showScene(3);  // the wall panel's lock, which wants the small key
+  Point p = level.current().piece("clickZone").hitArea().centre();
+  for (auto _ : state) game.press(p);
+  if (nothing == 0) state.SkipWithError("the press was not one that changes nothing");
+}
+BENCHMARK(PressThatChangesNothingInTheLargestRoom);
+
 }  // namespace

@@ -35,7 +35,10 @@ execute_process(COMMAND ${PLAY} ${SCRIPT} --png ${still} OUTPUT_QUIET ERROR_VARI
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "lockout-play exited with ${rc}\n${err}")
 endif()
-execute_process(COMMAND ${DIFF} ${window} ${still} OUTPUT_VARIABLE diff RESULT_VARIABLE rc)
+# -DLIMITS="MEAN SHARE" holds the pictures closer than the default, for a
+# small thing on show (a tap's ripple) that the default would let pass.
+separate_arguments(limits UNIX_COMMAND "${LIMITS}")
+execute_process(COMMAND ${DIFF} ${window} ${still} ${limits} OUTPUT_VARIABLE diff RESULT_VARIABLE rc)
 message(STATUS "${diff}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the window (${window}) does not show what the still (${still}) shows: ${diff}")

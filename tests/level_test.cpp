@@ -1,8 +1,14 @@
 // The level controller: scenes and the back control, the inventory,
-// combinations, bubbles, and what the level takes after its win.
+// combinations, bubbles, the held item's large view, the hotspot finder, and
+// what the level takes after its win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "TestGame.h"
+#include "app/play/Script.h"
 
 namespace lockout::testing {
 namespace {
@@ -11,12 +17,11 @@ TEST(Level, SetsUpEverySceneBeforeShowingTheHub) {
   TestGame t;
   std::vector<int> order;
   Level& l = t.game.openLevel(LevelDef{
-      .number = 90,
-      .scenes = {scene([&](Scene&) { order.push_back(0); }),
-                 scene([&](Scene& s) {
-                   order.push_back(1);
-                   s.lvl->returnScene(0).hide("it1");  // an edit to a scene never shown
-                 })}});
+      .number = 90, .scenes = {scene([&](Scene&) { order.push_back(0); }), scene([&](Scene& s) {
+                                 order.push_back(1);
+                                 s.lvl->returnScene(0).hide(
+                                     "it1");  // an edit to a scene never shown
+                               })}});
   EXPECT_EQ(order, (std::vector<int>{0, 1}));
   EXPECT_EQ(t.take(), (Trace{"level 90", "scene 0", "tips 3"}));
   EXPECT_FALSE(l.current().visible("it1")) << "the hub shows the edit at once";
@@ -31,11 +36,7 @@ TEST(Level, ShowSceneMakesTheHubTheBackTargetUnlessTold) {
                          s.lvl->showScene(1);
                        });
                      }),
-                     scene([](Scene& s) {
-                       s.onPress("goto2", [&s] {
-                         s.lvl->showScene(0);
-                       });
-                     })});
+                     scene([](Scene& s) { s.onPress("goto2", [&s] { s.lvl->showScene(0); }); })});
   t.press("goto2");
   EXPECT_EQ(l.backScene, 0);
   l.pressBack();
@@ -133,11 +134,16 @@ TEST(Level, InventoryBarSelectsDeselectsAndCombines) {
   l.addItem(1);
   l.addItem(7);
   l.addItem(2);
-  auto slot = [&](int k) { t.game.press(l.ui.child("slot" + std::to_string(k))->hitArea().centre()); };
+  auto slot = [&](int k) {
+    t.game.press(l.ui.child("slot" + std::to_string(k))->hitArea().centre());
+  };
   slot(1);
   EXPECT_EQ(l.selectedItem().item, 1);
   slot(1);
-  EXPECT_EQ(l.selectedItem().item, 0) << "pressing the selected item deselects it";
+  EXPECT_TRUE(l.ui.bigItemOnShow()) << "pressing the selected item shows it large";
+  slot(1);
+  EXPECT_EQ(l.selectedItem().item, 0) << "pressing it again lets it go";
+  EXPECT_FALSE(l.ui.bigItemOnShow());
   slot(1);
   slot(2);
   EXPECT_EQ(l.selectedItem().item, 7) << "no combination: the other item is selected";
@@ -242,6 +248,112 @@ TEST(Level, MoreItemsThanPlacesTurnThePage) {
   EXPECT_EQ(l.selectedItem().item, 9) << "every item can be reached";
   t.game.press(place(8).hitArea().centre());
   EXPECT_EQ(place(1).num, 1) << "the page wraps round";
+}
+
+}  // namespace
+}  // namespace lockout::testing
+
+namespace lockout::testing {
+namespace {
+
+// The held item's large view never swallows a tap. Item 1 is held and shown
+// large; items 2 (which combines with it) and 7 are in the bar.
+class BigItemView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    level = &t.open({scene([this](Scene& s) {
+      s.lvl->addItemCombination(1, 2, 3);
+      s.onPress("it1", [this, &s] { usedWith = s.selected(); });  // outside the view
+    })});
+    for (int item : {1, 2, 7}) level->addItem(item);
+    slot(1);
+    slot(1);
+    ASSERT_TRUE(level->ui.bigItemOnShow());
+    t.take();
+  }
+  void slot(int k) {
+    t.game.press(level->ui.child("slot" + std::to_string(k))->hitArea().centre());
+  }
+
+  TestGame t;
+  Level* level = nullptr;
+  int usedWith = -1;
+};
+
+TEST_F(BigItemView, ATapOnAnotherItemCombinesThem) {
+  slot(2);
+  EXPECT_FALSE(level->ui.bigItemOnShow());
+  EXPECT_EQ(t.take(), (Trace{"item - 1", "item - 2", "item + 3"}));
+  EXPECT_EQ(level->inventory(), (std::vector<int>{7, 3}));
+}
+
+TEST_F(BigItemView, ATapOnAnItemThatMakesNothingSelectsIt) {
+  slot(3);
+  EXPECT_FALSE(level->ui.bigItemOnShow());
+  EXPECT_EQ(level->selectedItem().item, 7);
+}
+
+TEST_F(BigItemView, ATapOnTheSceneClosesItAndReachesThePieceWithTheItemHeld) {
+  t.press("it1");
+  EXPECT_FALSE(level->ui.bigItemOnShow());
+  EXPECT_EQ(usedWith, 1);
+  EXPECT_EQ(t.take(), Trace{"hit it1"});
+}
+
+TEST_F(BigItemView, ATapOnTheViewOnlyClosesIt) {
+  t.game.press(LevelUi::bigItemPanel().centre());
+  EXPECT_FALSE(level->ui.bigItemOnShow());
+  EXPECT_EQ(level->selectedItem().item, 1) << "the selection stays";
+  EXPECT_EQ(t.take(), Trace{});
+}
+
+}  // namespace
+}  // namespace lockout::testing
+
+namespace lockout::testing {
+namespace {
+
+// The finder outlines what a tap reaches, whatever the piece then does.
+TEST(Level, HotspotFinderOutlinesAPieceReachableOnlyBesideWhatLiesOverItsMiddle) {
+  TestGame t;
+  Level& l = t.open({scene([](Scene&) {}), scene([](Scene& s) {
+                       s.onPress("it20", [] {});  // a drawer; its handle it21 has no handler
+                       s.onPress("it9", [] {});
+                       s.noPresses("it9");  // takes no presses: not outlined
+                     })});
+  l.showScene(1);
+  std::vector<std::string> names;
+  for (Clip* c : l.hotspots()) names.push_back(c->name());
+  EXPECT_EQ(names, std::vector<std::string>{"it20"});
+}
+
+std::vector<std::string> outlined(Level& l) {
+  std::vector<std::string> names;
+  for (Clip* c : l.hotspots()) names.push_back(c->name());
+  return names;
+}
+
+// The rooms that the finder once left dark: a lock that needs an item, with
+// nothing held, and a panel that reacts only once it is opened.
+TEST(Level, HotspotFinderOutlinesALockWithNothingHeldAndAPanelOnceOpened) {
+  TestGame t(LOCKOUT_ASSET_DIR);
+  Level& four = t.game.openLevel(4);
+  four.showScene(8);  // the exit door up close, locked
+  EXPECT_EQ(outlined(four), std::vector<std::string>{"clickZone"});
+
+  // Level 8's walkthrough as far as the small key opening the wall panel.
+  std::ostringstream trace;
+  ScriptRunner run(t.game, trace);
+  std::ifstream walkthrough(std::string(LOCKOUT_TESTS) + "/levels/level8.play");
+  auto has = [](const std::vector<std::string>& v, const char* n) {
+    return std::find(v.begin(), v.end(), n) != v.end();
+  };
+  for (std::string line; std::getline(walkthrough, line) && line != "select 6";) run.run(line);
+  Level& eight = *t.game.level();
+  run.run("back");
+  EXPECT_FALSE(has(outlined(eight), "it5")) << "the panel is closed";
+  for (const char* line : {"press goto4", "select 6", "press clickZone", "back"}) run.run(line);
+  EXPECT_TRUE(has(outlined(eight), "it5")) << "the opened panel leads to the display";
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ TEST(Shell, WinningMarksTheRoomGivesATipAndUnlocksTheNext) {
     std::getline(walkthrough, line);  // "level 1": the shell opened it
     for (std::string l; std::getline(walkthrough, l);) rest += l + "\n";
     run.play(rest);
+    run.game.clock().advance(Shell::kWinBeatMs);
     EXPECT_EQ(run.game.currentWindow, "win");
     EXPECT_EQ(run.game.tipsNum, Game::kStartingTips + 1);
     EXPECT_EQ(run.textOf("levelName"), "The tutorial office");
@@ -272,6 +273,7 @@ TEST(Shell, BackFromTheWinScreenAndTheRatingPrompt) {
   run.shell.playLevel(1);
   run.game.level()->win();
   run.game.level()->afterInput();
+  run.game.clock().advance(Shell::kWinBeatMs);
   ASSERT_EQ(run.game.currentWindow, "ratebox");
   ASSERT_TRUE(run.shell.back());
   EXPECT_EQ(run.game.currentWindow, "win") << "the prompt closes unanswered";
@@ -387,7 +389,32 @@ TEST(Shell, ThirdFirstEscapeAsksForARatingUntilRated) {
   run.shell.playLevel(1);
   run.game.level()->win();
   run.game.level()->afterInput();
+  run.game.clock().advance(Shell::kWinBeatMs);
   EXPECT_EQ(run.game.currentWindow, "ratebox");
+}
+
+// The opened exit shows a beat before the win screen; the escape is kept
+// from the moment of the win, so a player who quits in the beat keeps it.
+TEST(Shell, TheWinScreenFollowsTheWinAfterABeat) {
+  for (bool quitInTheBeat : {false, true}) {
+    Disk disk;
+    {
+      GameRun run(disk);
+      run.shell.playLevel(1);
+      run.game.level()->win();
+      run.game.level()->afterInput();
+      EXPECT_EQ(run.game.currentWindow, "level");
+      if (!quitInTheBeat) {
+        run.game.clock().advance(Shell::kWinBeatMs - 1);
+        EXPECT_EQ(run.game.currentWindow, "level") << "the room is still on show";
+        run.game.clock().advance(1);
+        EXPECT_EQ(run.game.currentWindow, "win");
+      }
+    }
+    GameRun again(disk);
+    EXPECT_TRUE(again.shell.progress().won(1));
+    EXPECT_EQ(again.shell.progress().attempt.level, 0) << "a won attempt is not resumed";
+  }
 }
 
 TEST(Shell, RatingRewardPendingAtCloseComesAtTheNextStart) {

@@ -19,6 +19,7 @@ std::string traceLine(const Event& e) {
     case K::Flush: return "flush";
     case K::WindowOpened: return "window " + e.name;
     case K::WindowClosed: return "window closed";
+    case K::NothingHappens: return "nothing happens";
   }
   return "?";
 }

@@ -23,6 +23,10 @@ struct Event {
     Flush,
     WindowOpened,  // name
     WindowClosed,
+    // A press reached a piece that reacts and changed nothing. Told only by
+    // a game whose front end answers such taps (Game::answersTaps); new
+    // kinds go last, as the phone page numbers them.
+    NothingHappens,
   };
   Kind kind;
   int number = 0;

@@ -176,6 +176,7 @@ void Game::unlisten(int id) {
 }
 
 void Game::emit(const Event& e) {
+  ++emitted_;
   // By index: a listener may add another.
   for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i].second(e);
 }

@@ -59,6 +59,10 @@ class Game {
   bool soundOn = true;
   // True while the shell replays a resumed attempt: front ends stay quiet.
   bool replaying = false;
+  // Set by front ends that answer a tap which changes nothing (a soft cue):
+  // the level then compares its look before and after each press on a piece
+  // that reacts. The tools that press millions of times leave it off.
+  bool answersTaps = false;
 
   // A window by name ("level", "ratebox", ...), or nullptr.
   Clip* child(std::string_view name) const { return stage_.child(name); }
@@ -97,6 +101,8 @@ class Game {
   int listen(Listener l);
   void unlisten(int id);
   void emit(const Event& e);
+  // How many events have been told so far.
+  std::uint64_t emitted() const { return emitted_; }
   // Developer notes the player never sees; printed only with LOCKOUT_DEBUG set.
   void debugLog(const std::string& line) const;
 
@@ -109,6 +115,7 @@ class Game {
   std::map<std::string, Texts> textCache_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
+  std::uint64_t emitted_ = 0;
   // What the last press landed on, to tell a full click from a release
   // elsewhere. A window opened since the press makes the release no click:
   // the count tells it apart even from a window at a reused address.

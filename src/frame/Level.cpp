@@ -5,6 +5,7 @@
 #include "display/ArtError.h"
 #include "display/HitTest.h"
 #include "frame/Game.h"
+#include "frame/PressWatch.h"
 #include "frame/Scene.h"
 
 namespace lockout {
@@ -150,7 +151,9 @@ void Level::press(Point p) {
   if (won_) return;
   InputInProgress busy(*this);
   told({Input::Kind::Press, p});
-  handlePress(p);
+  const bool nothingHappened = handlePress(p);
+  ui.noteTap(p, nothingHappened);
+  if (nothingHappened) game_.emit({Event::Kind::NothingHappens, 0, {}});
   done();
 }
 
@@ -163,25 +166,41 @@ bool Level::finishBubble() {
   return true;
 }
 
-void Level::handlePress(Point p) {
-  if (ui.bigItemOnShow()) {
+bool Level::handlePress(Point p) {
+  // A bubble that came while the large view was open lies beneath it.
+  if (ui.bigItemOnShow() && ui.bubbleOnShow()) {
     ui.closeBigItem();
-    doDeselect();
-    return;
+    return false;
   }
   if (ui.bubbleOnShow()) {
     ui.advanceBubble();
-    return;
+    return false;
   }
   Clip* hit = hitTest(*this, p);
+  // The held item's large view never swallows a tap: a tap on the view
+  // closes it, a tap on the bar's items is left to the bar, and any other
+  // tap closes it and goes on where it landed. The selection stays.
+  if (ui.bigItemOnShow() && (ui.bigItemPanel().contains(p) || !ui.isPlace(hit))) {
+    ui.closeBigItem();
+    if (ui.bigItemPanel().contains(p)) return false;
+  }
   if (hit && childOf(ui, hit)) {
     hit->dispatchPress();
-    return;
+    return false;
   }
   Scene& scene = current();
   Clip* piece = childOf(scene, hit);
   game_.emit({Event::Kind::Hit, 0, piece ? piece->name() : std::string()});
-  if (hit) hit->dispatchPress();
+  if (!hit) return false;
+  // Only a piece that reacts can answer "nothing happens"; elsewhere the
+  // ripple alone tells the player the tap was seen.
+  if (!piece || !hit->hasPressHandler() || !game_.answersTaps || game_.replaying) {
+    hit->dispatchPress();
+    return false;
+  }
+  PressWatch watch(*this);
+  hit->dispatchPress();
+  return watch.changedNothing();
 }
 
 void Level::pressBack() {
@@ -215,6 +234,7 @@ void Level::deselect() {
 }
 
 void Level::doDeselect() {
+  ui.closeBigItem();
   selectedIndex_ = -1;
   selected_.item = 0;
   ui.refresh();
@@ -265,24 +285,42 @@ bool Level::hotspotsShown() const {
   return game_.clock().now() < hotspotsUntil_;
 }
 
+Clip* Level::reacting(Point p) {
+  Clip* hit = hitTest(*this, p);
+  return hit && hit->hasPressHandler() ? childOf(current(), hit) : nullptr;
+}
+
 std::vector<Clip*> Level::hotspots() {
+  // A piece counts when a tap somewhere on it reaches its handler: its
+  // centre first, then a grid over its hit area (a handle drawn over its
+  // middle leaves the rest of it live).
+  constexpr int kGrid = 5;
   std::vector<Clip*> out;
-  Scene& scene = current();
-  for (const auto& c : scene.children()) {
+  for (const auto& c : current().children()) {
     if (!c->visible() || !c->takesPresses() || !c->hasPressHandler() || c->hitArea().empty())
       continue;
-    Clip* hit = hitTest(*this, c->hitArea().centre());
-    if (hit && childOf(scene, hit) == c.get()) out.push_back(c.get());
+    const Rect a = c->hitArea();
+    bool reached = reacting(a.centre()) == c.get();
+    for (int i = 0; i < kGrid * kGrid && !reached; ++i)
+      reached = reacting({a.x0 + a.width() * (i % kGrid + 0.5) / kGrid,
+                          a.y0 + a.height() * (i / kGrid + 0.5) / kGrid}) == c.get();
+    if (reached) out.push_back(c.get());
   }
   return out;
 }
 
 void Level::pressSlot(int index) {
-  if (won_ || index < 0 || index >= static_cast<int>(items_.size())) return;
-  if (selectedIndex_ == index) {
-    if (!ui.showBigItem(items_[static_cast<size_t>(index)])) doDeselect();
+  if (won_) return;
+  if (index < 0 || index >= static_cast<int>(items_.size())) {
+    ui.closeBigItem();  // an empty place
     return;
   }
+  // The held item tapped again: shown large, or let go when it already is.
+  if (selectedIndex_ == index) {
+    if (ui.bigItemOnShow() || !ui.showBigItem(items_[static_cast<size_t>(index)])) doDeselect();
+    return;
+  }
+  ui.closeBigItem();
   if (selectedIndex_ >= 0) {
     int a = items_[static_cast<size_t>(selectedIndex_)], b = items_[static_cast<size_t>(index)];
     if (findCombination(a, b)) {

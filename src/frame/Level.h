@@ -96,13 +96,14 @@ class Level : private LevelUiHolder, public Clip {
   // Runs the bubble on show to its end; false when none is on show.
   bool finishBubble();
   // A press on inventory place `index`: select, combine, or (on the
-  // selected item) show it large; the next press closes it and deselects.
+  // selected item) show it large; tapped again while large, it is let go.
   void pressSlot(int index);
   // Outlines every hotspot of the scene on show for two seconds.
   void showHotspots();
   bool hotspotsShown() const;
-  // The pieces of the scene on show that a press at their centre reaches
-  // and that react to it: what the hotspot finder outlines.
+  // The pieces of the scene on show that a press reaches and that react to
+  // it (whatever they then do with the held item, or without it): what the
+  // hotspot finder outlines.
   std::vector<Clip*> hotspots();
   // Told of everything the player does in the level, before it is done (the
   // shell keeps it all so that an attempt left unfinished can be resumed).
@@ -126,7 +127,11 @@ class Level : private LevelUiHolder, public Clip {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
-  void handlePress(Point p);
+  // True when the press reached a piece of the scene that reacts and it
+  // changed nothing.
+  bool handlePress(Point p);
+  // The piece of the scene on show whose handler a press at `p` runs, or nullptr.
+  Clip* reacting(Point p);
   void doDeselect();
   void doCombine(int a, int b);
   bool held(int a, int b) const;

@@ -1,5 +1,7 @@
 #include "frame/LevelUi.h"
 
+#include <algorithm>
+
 #include "display/ArtError.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -63,6 +65,28 @@ bool LevelUi::showBigItem(int item) {
   bigItem_->num = item;
   bigItem_->setVisible(true);
   return true;
+}
+
+void LevelUi::noteTap(Point at, bool nothingHappened) {
+  const std::uint64_t serial = tap_ ? tap_->serial + 1 : 1;
+  tap_ = Tap{.at = at,
+             .when = level_.game().clock().now(),
+             .nothingHappened = nothingHappened,
+             .serial = serial};
+}
+
+double LevelUi::tapAgeMs() const {
+  return tap_ ? static_cast<double>(level_.game().clock().now() - tap_->when) / 1000.0 : 0;
+}
+
+const Tap* LevelUi::liveTap() const {
+  return tap_ && tapAgeMs() < Tap::kRippleMs ? &*tap_ : nullptr;
+}
+
+bool LevelUi::isPlace(const Clip* clip) const {
+  for (; clip && clip != this; clip = clip->parent())
+    if (std::find(slots_.begin(), slots_.end(), clip) != slots_.end()) return true;
+  return false;
 }
 
 void LevelUi::closeBigItem() {

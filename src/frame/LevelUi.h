@@ -13,6 +13,7 @@
 
 #include "display/ArtDocument.h"
 #include "display/Clip.h"
+#include "frame/TapRipple.h"
 
 namespace lockout {
 
@@ -47,6 +48,18 @@ class LevelUi : public Clip {
   bool bigItemOnShow() const { return bigItem_ && bigItem_->visible(); }
   void closeBigItem();
   Clip* bigItem() const { return bigItem_; }
+  // Where the large view shows the item, in stage units; a tap there closes it.
+  static Rect bigItemPanel() { return Rect{236, 120, 636, 520}; }
+  // True for a place of the inventory bar (or a part of one).
+  bool isPlace(const Clip* clip) const;
+
+  // --- the answer to every tap (the ripple) ---
+  void noteTap(Point at, bool nothingHappened);
+  const std::optional<Tap>& lastTap() const { return tap_; }
+  // The last tap while its ripple lasts, or nullptr.
+  const Tap* liveTap() const;
+  // Milliseconds since the last tap (meaningless without one).
+  double tapAgeMs() const;
 
   // Shows the game's sound setting on the bar; with `announce`, also for a
   // moment over the scene, where the player looks (the setting just changed).
@@ -83,6 +96,7 @@ class LevelUi : public Clip {
   std::optional<Bubble> current_;
   size_t line_ = 0;
   bool ending_ = false;
+  std::optional<Tap> tap_;
 };
 
 }  // namespace lockout

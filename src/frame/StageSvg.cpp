@@ -81,7 +81,7 @@ std::string sceneSvg(const Scene& scene) {
   return out;
 }
 
-std::string stageSvg(Game& game) {
+std::string stageSvg(Game& game, bool ripple) {
   std::string out = kStageStart;
   for (const auto& window : game.stage().children()) {
     if (!window->visible()) continue;
@@ -105,6 +105,8 @@ std::string stageSvg(Game& game) {
           writeItem(out, *sheet, big->num, panel, 40);
         }
       }
+      if (const Tap* tap = level->ui.liveTap(); tap && ripple)
+        out += rippleSvg(*tap, level->ui.tapAgeMs());
     } else {
       out += "<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>";
       writeClipArt(out, *window);

@@ -10,7 +10,9 @@ namespace lockout {
 class Game;
 class Scene;
 
-std::string stageSvg(Game& game);
+// With `ripple`, the last tap's ripple is drawn while it lasts, as the game's
+// window shows it; an author's still of a room leaves it out.
+std::string stageSvg(Game& game, bool ripple = false);
 
 // One scene alone, without the overlay, each piece in its current state:
 // a scene need not be on show to be drawn (the contact sheet draws the hub

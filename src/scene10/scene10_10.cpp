@@ -45,13 +45,15 @@ void scene10_10::onInkLoaded() {
 void scene10_10::onPrinted() {
   show({"it3", "it2"});
   removeHandler("it4");
-  scene(0).show("it12");
+  scene(0).show({"it12", "cardOut"});
+  scene(0).hide("it13");  // the blank card went in
   lvl->playSound("ok");
 }
 
 void scene10_10::onIt2() {
   removeHandler("it2");
   hide("it2");
+  scene(0).hide("cardOut");
   lvl->addItem(3);
   lvl->passAnswer(4);
 }

@@ -25,6 +25,7 @@ void scene10_5::onClickZone2() {
   hide("clickZone2");
   show("it1");
   consume();
+  scene(0).show("ovenIce");
   loadingTest();
 }
 
@@ -56,13 +57,15 @@ void scene10_5::onBaked() {
   hide({"it2", "it3"});
   show({"it4", "it5"});
   scene(0).show("it3");
-  scene(0).hide({"it4", "it5"});
+  scene(0).hide({"it4", "it5", "ovenIce"});
+  scene(0).show("ovenKey");
   lvl->playSound("oven");
 }
 
 void scene10_5::onIt4() {
   removeHandler("it4");
   hide("it4");
+  scene(0).hide("ovenKey");
   lvl->addItem(8);
   lvl->passAnswer(2);
 }

@@ -6,6 +6,11 @@ namespace scene3 {
 
 void scene3_1::setup() {
   hide({"it1", "it2", "it3", "it4", "it5", "it6", "it7"});
+  // What the close-ups change, drawn here too; they take no presses.
+  for (const char* shows : {"drawerOpen", "keyBoxOpen", "keyBoxKey", "panelGreen", "noteCard"}) {
+    hide(shows);
+    noPresses(shows);
+  }
   cover("goto2", "gotoWin");
   // Arrows that always lead to the same close-up.
   for (auto [arrow, target] : {std::pair{"goto1", 5},

@@ -12,7 +12,7 @@ void scene3_5::onClickZone() {
   removeHandler("clickZone");
   hide("clickZone");
   show("it1");
-  scene(0).show("it5");
+  scene(0).show({"it5", "noteCard"});
   lvl->playSound("gas");
   lvl->passAnswer(0);
 }

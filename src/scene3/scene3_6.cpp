@@ -20,6 +20,7 @@ void scene3_6::onClickZone2() {
   removeHandler("clickZone2");
   hide("clickZone2");
   show("it2");
+  scene(0).show("drawerOpen");
   lvl->addItem(1);
   lvl->passAnswer(1);
 }

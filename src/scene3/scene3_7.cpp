@@ -12,6 +12,7 @@ void scene3_7::onIt2() {
   hide("it2");
   show("it1");
   lvl->addItem(4);
+  scene(0).hide("keyBoxKey");
 }
 
 }  // namespace scene3

@@ -13,6 +13,7 @@ void scene3_8::onClickZone() {
   hide("clickZone");
   show("it1");
   scene(0).show("it7");
+  scene(3).hide("waterDrop");  // the pipe by the wall is dry
   consume();
   lvl->playSound("ok");
   lvl->passAnswer(2);

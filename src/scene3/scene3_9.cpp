@@ -8,6 +8,8 @@ void scene3_9::setup() {
     cover("clickZone", dial);  // the cover plate keeps the dials out of reach
   }
   onPress("clickZone", &scene3_9::onClickZone);
+  hide("panelGreen");
+  noPresses("panelGreen");
   // The dials keep their handlers after the solution; the only way in closes.
   dials.setup(*this, {.dials = {"it2", "it3", "it4", "it5"},
                       .solution = {4, 3, 3, 2},
@@ -25,6 +27,8 @@ void scene3_9::onClickZone() {
 
 void scene3_9::onSolved() {
   scene(0).hide("goto7");
+  show("panelGreen");
+  scene(0).show({"panelGreen", "keyBoxOpen", "keyBoxKey"});
   scene(6).show("it2");
   lvl->showScene(6);
   lvl->playSound("ok");

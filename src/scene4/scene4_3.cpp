@@ -24,6 +24,8 @@ constexpr std::array<Lock, 3> locks = {{
 void scene4_3::setup() {
   cover("it5", "it4");  // the chained doors hide the exit key
   noPresses("it4");     // ... which can be taken only once the locks are off
+  hide("doorsOpen");
+  noPresses("doorsOpen");
   for (const auto& lock : locks) onPress(lock.piece, &scene4_3::onLock);
   onPress("it4", &scene4_3::onIt4);
 }
@@ -46,6 +48,7 @@ void scene4_3::checkLocks() {
   for (const auto& lock : locks)
     if (visible(lock.piece)) return;
   hide("it5");
+  show("doorsOpen");
   piece("it4").setTakesPresses(true);
   scene(0).hide("it11");
   scene(0).show({"it3", "goto3", "gotoWin"});
@@ -55,6 +58,7 @@ void scene4_3::onIt4() {
   removeHandler("it4");
   hide("it4");
   lvl->addItem(9);
+  scene(0).hide("exitKey");
 }
 
 }  // namespace scene4

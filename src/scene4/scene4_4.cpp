@@ -3,7 +3,8 @@
 namespace scene4 {
 
 void scene4_4::setup() {
-  hide("it2");
+  hide({"it2", "booksAside"});
+  noPresses("booksAside");
   cover("it3", "it4");  // the closed lid lies over the green key
   cover("it3", "it5");  // ... and over the coin
   onPress("it1", &scene4_4::onIt1);
@@ -16,6 +17,8 @@ void scene4_4::onIt1() {
   removeHandler("it1");
   hide("it1");
   scene(0).hide("it10");
+  show("booksAside");  // moved aside, stacked on the floor
+  scene(0).show("booksAside");
   lvl->playSound("click_object");
 }
 

@@ -6,6 +6,7 @@ namespace scene4 {
 
 void scene4_6::setup() {
   hide({"it1", "it2"});
+  noPresses("redBall");
   lockout::twoPress(*this, {.piece = "clickZone",
                             .marker = "it1",
                             .whileShown = [this] { onCapsule(); },
@@ -17,6 +18,8 @@ void scene4_6::onCoin() {
   show({"it1", "it2"});
   consume();
   scene(0).show({"it6", "it7"});
+  hide("redBall");  // the capsule was one of the red balls
+  scene(0).hide("redBall");
   lvl->playSound("ok");
 }
 

@@ -15,6 +15,7 @@ void scene4_7::onIt2() {
   show("it1");
   scene(0).hide("it1");
   scene(0).show("it2");
+  scene(4).show("cartonOpen");
   lvl->playSound("click_object");
 }
 
@@ -22,12 +23,14 @@ void scene4_7::onIt3() {
   removeHandler("it3");
   hide("it3");
   lvl->addItem(4);
+  scene(4).hide("bulb");
 }
 
 void scene4_7::onIt4() {
   removeHandler("it4");
   hide("it4");
   lvl->addItem(5);
+  scene(4).hide("blueKey");
   lvl->passAnswer(1);
 }
 

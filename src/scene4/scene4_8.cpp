@@ -7,10 +7,13 @@ void scene4_8::setup() {
                        .look = lockout::KeyLook::Hide,
                        .solution = {2, 1, 7, 3},
                        .onSolved = [this] { onSolved(); }});
+  hide("keypadGreen");
+  noPresses("keypadGreen");
 }
 
 // The keys stay live, but the closed lid, the only way here, is gone.
 void scene4_8::onSolved() {
+  show("keypadGreen");
   lvl->showScene(3);
   scene(3).show("it2");
   scene(3).hide("it3");

@@ -26,6 +26,7 @@ void scene9_14::setup() {
                        for (int i = 1; i <= 9; ++i) hide("pin" + std::to_string(i));
                        hide("it4");
                        show("it2");
+                       scene(0).show("viewerDone");
                        lvl->playSound("ok");
                      }});
 }

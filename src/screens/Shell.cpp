@@ -260,7 +260,12 @@ void Shell::finishLevel() {
   progress_.attempt = {};
   save();
   usage_->report("win", std::to_string(number));
+  // The escape is kept at once; the win screen waits a beat, so that the
+  // player sees the exit open first. The call dies with the room.
+  level.callLater(kWinBeatMs, [this, number, first, took] { openWin(number, first, took); });
+}
 
+void Shell::openWin(int number, bool first, double took) {
   auto win = std::make_shared<Screen>(game_, "win");
   bool last = number >= kLastLevel;
   win->say("title", text(last ? "win.finalTitle" : "win.escaped"));

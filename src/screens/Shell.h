@@ -24,6 +24,8 @@ struct Event;
 class Shell {
  public:
   static constexpr int kLastLevel = 15;
+  // How long the opened exit shows before the win screen comes.
+  static constexpr double kWinBeatMs = 600;
   explicit Shell(Game& game, std::unique_ptr<UsageReporter> usage = nullptr);
   ~Shell();
   Shell(const Shell&) = delete;
@@ -58,6 +60,7 @@ class Shell {
   void record(const Level::Input& input);
   void afterInput();
   void finishLevel();
+  void openWin(int number, bool first, double took);
   void bindLevel(Level& level);
   bool resume(Level& level);
   void refreshLevels(Screen& levels);

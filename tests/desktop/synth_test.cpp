@@ -14,7 +14,7 @@ namespace {
 TEST(Synth, EveryCueOfTheGameHasAShortAudibleSound) {
   const std::set<std::string_view> game = {
       "ok",  "click_num", "click_object", "open",    "do_screw", "broken_pig", "wall",
-      "gas", "water",     "oven",         "balloon", "car",      "click_ui"};
+      "gas", "water",     "oven",         "balloon", "car",      "click_ui",   "nothing"};
   std::set<std::string_view> made(cueNames().begin(), cueNames().end());
   EXPECT_EQ(made, game);
   for (int rate : {22050, 44100, 48000}) {
@@ -39,6 +39,20 @@ TEST(Synth, CuesSoundDifferent) {
   std::set<std::vector<float>> sounds;
   for (std::string_view cue : cueNames()) sounds.insert(synthesize(cue, 44100));
   EXPECT_EQ(sounds.size(), cueNames().size());
+}
+
+// A tap that changed nothing is answered more softly and more briefly than
+// any click of a button or a piece.
+TEST(Synth, NothingHappensIsSofterAndShorterThanEveryClick) {
+  auto peak = [](const std::vector<float>& s) {
+    float p = 0;
+    for (float v : s) p = std::max(p, std::abs(v));
+    return p;
+  };
+  const auto nothing = synthesize("nothing", 44100);
+  EXPECT_LE(nothing.size(), 44100u / 8);
+  for (std::string_view click : {"click_ui", "click_num", "click_object"})
+    EXPECT_LT(peak(nothing), peak(synthesize(click, 44100))) << click;
 }
 
 TEST(Synth, AnUnknownCueOrRateGivesSilence) {

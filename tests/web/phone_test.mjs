@@ -69,12 +69,13 @@ async function tapItem(page, item, unlessSelected = false) {
   throw new Error(`item ${item} is not in the bar`);
 }
 
-// The walkthrough's commands, done as a player does them: by taps.
-async function play(page, lines, scriptName = path.basename(scriptFile)) {
+// The walkthrough's commands, done as a player does them: by taps. `first`
+// is the number of the script's lines played before these.
+async function play(page, lines, scriptName = path.basename(scriptFile), first = 0) {
   for (const [n, raw] of lines.entries()) {
     const w = raw.trim().split(/\s+/);
     if (!w[0] || w[0].startsWith("#")) continue;
-    const where_ = `${scriptName}:${n + 1}: ${raw.trim()}`;
+    const where_ = `${scriptName}:${first + n + 1}: ${raw.trim()}`;
     try {
       if (w[0] === "level") {
         // As a player: the menu's level choice, then the level's button.
@@ -178,7 +179,43 @@ async function main() {
     console.log("     on the way (ms): " + Object.entries(marks).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(", "));
     if (process.env.LOCKOUT_TIME_BUDGETS) check(shownAt < SHOW_BUDGET_MS, "the menu shows within its time budget");
 
-    await play(page, fs.readFileSync(scriptFile, "utf8").split("\n"));
+    // Every tap is answered: a ripple where it lands, and on the exit's lock
+    // tapped with nothing held, the dim ripple of "nothing happens" and its cue.
+    const lines = fs.readFileSync(scriptFile, "utf8").split("\n");
+    const welcome = lines.findIndex((l) => l.trim() === "next") + 1;
+    await play(page, lines.slice(0, welcome));
+    await page.evaluate(() => {
+      window.ripplesSeen = [];
+      new MutationObserver((changes) => {
+        for (const c of changes)
+          for (const n of c.addedNodes)
+            if (n.nodeType === 1 && n.matches(".ripple")) {
+              // The ring is drawn again each frame: one entry per tap.
+              const seen = n.getAttribute("class") + " " + n.dataset.tap;
+              if (!window.ripplesSeen.includes(seen)) window.ripplesSeen.push(seen);
+            }
+      }).observe(document.getElementById("pieces"), { childList: true, subtree: true });
+    });
+    const ripples = () => page.evaluate(() => window.ripplesSeen);
+    // The bubble's last tap may still ripple: the taps here are the next two.
+    const before = await page.evaluate(() => window.lockout.taps.length);
+    await tapAt(page, await where(page, "goto4"), "goto4");
+    await page.waitForFunction((n) => window.lockout.taps.length > n, before, { timeout: 5000 });
+    const [serial] = await page.evaluate(() => window.lockout.taps.slice(-1).map((t) => t.serial));
+    const rippled = await page.waitForFunction((s) => window.ripplesSeen.includes("ripple " + s), serial,
+      { timeout: 5000 }).then(() => true, () => false);
+    check(rippled, "a tap that opens a view ripples where it lands");
+    await tapAt(page, await where(page, "clickZone"), "clickZone");
+    await page.waitForFunction((s) => window.ripplesSeen.some((r) => r.endsWith(" " + s)), serial + 1,
+      { timeout: 5000 }).catch(() => {});
+    await page.screenshot({ path: path.join(outDir, "nothing-happens.png") });
+    const locked = (await ripples()).find((r) => r.endsWith(" " + (serial + 1)));
+    check(locked === `ripple nothing ${serial + 1}`,
+      `the exit's lock tapped with nothing held ripples dimly (${(await ripples()).join(", ")})`);
+    const nothingCues = await page.evaluate(() => window.lockout.events.filter((e) => e[0] === 14).length);
+    check(nothingCues === 1, "and asks for the soft \"nothing happens\" cue once");
+    await tapAt(page, await where(page, "back"), "back");
+    await play(page, lines.slice(welcome), undefined, welcome);
     const won = await page.evaluate(() => window.lockout.won);
     check(won, "level 1 is won by taps");
     await page.waitForFunction(() => window.lockout.view.window === "win", null, { timeout: 5000 });

@@ -118,6 +118,8 @@ int renderWindow(const std::string& name, const std::string& script, int languag
       ScriptRunner runner(game, trace);
       runner.openLevel = [&shell](int n) { shell.playLevel(n); };
       runner.runAll(in, script);
+      // A script that wins ends on the win screen, which comes a beat later.
+      game.clock().advance(Shell::kWinBeatMs);
     }
     Clip* top = game.topWindow();
     if (name == "levels" && (!top || top->name() != "levels")) shell.openLevels();

@@ -34,6 +34,8 @@ void layerContent(const Layer& layer, std::string& defs, std::string& content, R
   region = kStage;
   if (layer.kind == Layer::Kind::Svg) {
     content = layer.key.text;
+    // Markup that keeps to a corner of the stage (a ripple) says which.
+    if (!layer.place.empty()) region = layer.place;
     return;
   }
   const ArtDocument& doc = *layer.art;

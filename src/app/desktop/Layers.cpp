@@ -1,9 +1,12 @@
 #include "app/desktop/Layers.h"
 
+#include <cmath>
+
 #include "display/ArtDocument.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
 #include "frame/Scene.h"
+#include "frame/TapRipple.h"
 
 namespace lockout::desktop {
 
@@ -119,6 +122,19 @@ void addLevel(std::vector<Layer>& out, Game& game, Level& level) {
   }
 }
 
+// The ripple of the last tap, in steps of a few frames, each a small picture
+// of its own corner of the stage.
+void addRipple(std::vector<Layer>& out, const Level& level) {
+  const Tap* tap = level.ui.liveTap();
+  if (!tap) return;
+  constexpr double kStepMs = 30;
+  std::string ring = rippleSvg(*tap, std::floor(level.ui.tapAgeMs() / kStepMs) * kStepMs);
+  if (ring.empty()) return;
+  out.push_back(svg(std::move(ring)));
+  constexpr double kReach = 56;  // the ring's largest radius, its stroke and its shake
+  out.back().place = Rect::of(tap->at.x - kReach, tap->at.y - kReach, 2 * kReach, 2 * kReach);
+}
+
 }  // namespace
 
 std::vector<Layer> stageLayers(Game& game) {
@@ -127,6 +143,7 @@ std::vector<Layer> stageLayers(Game& game) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {
       addLevel(out, game, *level);
+      addRipple(out, *level);
     } else {
       Layer dim;
       dim.kind = Layer::Kind::Dim;

@@ -33,6 +33,9 @@ const std::map<std::string_view, Recipe>& recipes() {
        {{Wave::Square, 0, 0.035, 880, 860, 0.25}, {Wave::Noise, 0, 0.015, 6000, 3000, 0.3}}},
       {"click_object",
        {{Wave::Noise, 0, 0.09, 700, 250, 0.7}, {Wave::Sine, 0, 0.08, 230, 150, 0.5}}},
+      // A tap that changes nothing: a soft, low knock, quieter than any click.
+      {"nothing",
+       {{Wave::Sine, 0, 0.09, 310, 230, 0.28, 0.006}, {Wave::Noise, 0, 0.03, 900, 500, 0.06}}},
       // Success: two rising bell notes; the way out: a bright arpeggio.
       {"ok", {{Wave::Sine, 0, 0.16, 660, 660, 0.45}, {Wave::Sine, 0.1, 0.3, 990, 990, 0.45}}},
       {"open",

@@ -7,7 +7,8 @@
 
 namespace lockout::desktop {
 
-// Every cue the game plays: the scenes' and the shell's "click_ui".
+// Every cue the game plays: the scenes', the shell's "click_ui" and the
+// front end's "nothing" (a tap that changed nothing).
 const std::vector<std::string_view>& cueNames();
 
 // The cue as mono samples in -1..1 at `rate` samples a second; empty for a

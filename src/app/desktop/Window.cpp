@@ -9,6 +9,7 @@
 #include "app/play/Script.h"
 #include "display/HitTest.h"
 #include "frame/Game.h"
+#include "frame/Level.h"
 
 namespace lockout::desktop {
 
@@ -67,10 +68,13 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game) {
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
   audio_ = std::make_unique<Audio>();
-  // The player's sound setting decides, cue by cue.
+  // The player's sound setting decides, cue by cue; a tap that changed
+  // nothing has a soft cue of its own.
+  game_.answersTaps = true;
   listener_ = game_.listen([this](const Event& e) {
-    if (e.kind != Event::Kind::Sound || !game_.soundOn) return;
-    double ms = audio_->play(e.name);
+    const bool nothing = e.kind == Event::Kind::NothingHappens;
+    if ((e.kind != Event::Kind::Sound && !nothing) || !game_.soundOn) return;
+    double ms = audio_->play(nothing ? std::string_view("nothing") : std::string_view(e.name));
     // The device stays open a few seconds, for the next cue to sound at once.
     if (ms > 0)
       quietAt_ = std::max(quietAt_, SDL_GetTicks64() + static_cast<Uint64>(ms) + kKeepSoundMs);
@@ -192,6 +196,13 @@ void Window::run() {
     // close the sound device.
     Clock::Micros wait = -1;
     if (auto due = game_.clock().untilNext()) wait = *due;
+    // A ripple on show moves on every few frames, and goes when it is over.
+    if (Level* level = game_.level(); level && level->ui.liveTap()) {
+      constexpr double kRippleStepMs = 30;
+      double left = Tap::kRippleMs - level->ui.tapAgeMs();
+      auto step = static_cast<Clock::Micros>(std::min(kRippleStepMs, left) * 1000) + 1000;
+      wait = wait < 0 ? step : std::min(wait, step);
+    }
     if (quietAt_ != 0) {
       Uint64 now = SDL_GetTicks64();
       Clock::Micros quiet = quietAt_ > now ? static_cast<Clock::Micros>(quietAt_ - now) * 1000 : 0;

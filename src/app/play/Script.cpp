@@ -48,9 +48,11 @@ void usage(const std::vector<std::string>& w, size_t n, const char* form) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Game& game, std::ostream& out, bool echo)
+ScriptRunner::ScriptRunner(Game& game, std::ostream& out, bool echo, bool taps)
     : game_(game), out_(out), echo_(echo) {
-  listener_ = game_.listen([this](const Event& e) { out_ << traceLine(e) << "\n"; });
+  listener_ = game_.listen([this, taps](const Event& e) {
+    if (e.kind != Event::Kind::NothingHappens || taps) out_ << traceLine(e) << "\n";
+  });
 }
 
 ScriptRunner::~ScriptRunner() { game_.unlisten(listener_); }

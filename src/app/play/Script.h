@@ -20,8 +20,9 @@ class ScriptError : public std::runtime_error {
 
 class ScriptRunner {
  public:
-  // Prints the game's events to `out` from now on.
-  ScriptRunner(Game& game, std::ostream& out, bool echo = false);
+  // Prints the game's events to `out` from now on; a tap that changed
+  // nothing only with `taps`.
+  ScriptRunner(Game& game, std::ostream& out, bool echo = false, bool taps = false);
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;

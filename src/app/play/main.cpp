@@ -17,7 +17,7 @@ namespace {
 
 int usage(const std::string& why) {
   std::cerr << "lockout-play: " << why << "\n"
-            << "usage: lockout-play [--lang en|zh] [--store DIR] [--echo] [--png FILE] [SCRIPT]\n";
+            << "usage: lockout-play [--lang en|zh] [--store DIR] [--echo] [--taps] [--png FILE] [SCRIPT]\n";
   return 2;
 }
 
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   using namespace lockout;
   int language = 1;
   std::string storeDir, png, script;
-  bool echo = false, haveScript = false;
+  bool echo = false, taps = false, haveScript = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* flag) -> const char* {
@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
       png = v;
     } else if (a == "--echo") {
       echo = true;
+    } else if (a == "--taps") {
+      taps = true;  // "nothing happens" after a press on a piece that changed nothing
     } else if (a == "-h" || a == "--help") {
       usage("plays a script of commands and prints the trace");
       return 0;
@@ -79,7 +81,9 @@ int main(int argc, char** argv) {
     options.language = language;
     if (!storeDir.empty()) options.store = std::make_unique<FileStoreBackend>(storeDir);
     Game game(std::move(options));
-    ScriptRunner runner(game, std::cout, echo);
+    // As the game's window does, so that its still shows the same ripple.
+    game.answersTaps = true;
+    ScriptRunner runner(game, std::cout, echo, taps);
     try {
       runner.runAll(*in, name);
     } catch (const ScriptError& e) {
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
     }
     if (!png.empty()) {
 #ifdef LOCKOUT_HAVE_RSVG
-      writePng(stageSvg(game), png);
+      writePng(stageSvg(game, true), png);
 #else
       std::cerr << "lockout-play: --png is left out of this build (librsvg was not found)\n";
 #endif

@@ -118,6 +118,18 @@ void addLevel(json& pieces, json& sheets, Game& game, Level& level) {
   }
 }
 
+// The last tap's ripple while it lasts: one group, marked for the page (and
+// its test), whose ring the page redraws frame by frame.
+void addRipple(json& pieces, const Level& level) {
+  const Tap* tap = level.ui.liveTap();
+  if (!tap) return;
+  std::string ring = rippleSvg(*tap, level.ui.tapAgeMs());
+  if (ring.empty()) return;
+  pieces.push_back(markup("<g class=\"ripple" +
+                          std::string(tap->nothingHappened ? " nothing" : "") + "\" data-tap=\"" +
+                          std::to_string(tap->serial) + "\">" + ring + "</g>"));
+}
+
 }  // namespace
 
 std::string sheetKey(const std::string& file) {
@@ -132,6 +144,7 @@ std::string stageState(Game& game) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {
       addLevel(pieces, sheets, game, *level);
+      addRipple(pieces, *level);
     } else {
       pieces.push_back(
           markup("<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>"));
@@ -147,6 +160,10 @@ std::string stageState(Game& game) {
            {"won", level && level->won()},
            {"bubble", level && level->ui.bubbleOnShow()},
            {"sound", game.soundOn}};
+  if (const Tap* tap = level ? level->ui.liveTap() : nullptr)
+    out["tap"] = {{"serial", tap->serial},
+                  {"nothing", tap->nothingHappened},
+                  {"leftMs", Tap::kRippleMs - level->ui.tapAgeMs()}};
   return out.dump();
 }
 

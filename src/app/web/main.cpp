@@ -77,6 +77,7 @@ EMSCRIPTEN_KEEPALIVE int lockout_start(int language) {
     auto& w = web();
     w.game = std::make_unique<Game>(std::move(options));
     Game& game = *w.game;
+    game.answersTaps = true;  // the page plays the soft cue of a tap that changed nothing
     game.listen([](const Event& e) {
       lockout_page_event(static_cast<int>(e.kind), e.number, e.name.c_str());
     });

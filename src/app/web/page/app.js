@@ -10,14 +10,14 @@
   const DRAWABLE = new Set(["g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path",
     "text", "image", "use", "a"]);
   const STAGE_W = 960, STAGE_H = 640;
-  const EVENT = { Sound: 3, Win: 5 };
+  const EVENT = { Sound: 3, Win: 5, NothingHappens: 14 };
 
   const stage = document.getElementById("stage");
   const piecesLayer = document.getElementById("pieces");
   const sheetsLayer = document.getElementById("sheets");
   const muteButton = document.getElementById("mute");
   const page = {
-    ready: false, won: false, shownAt: -1, events: [], marks: {},
+    ready: false, won: false, shownAt: -1, events: [], marks: {}, taps: [], lastTap: "",
     toPage, where: null, faults: [],
   };
   window.lockout = page;
@@ -29,6 +29,7 @@
   const fragments = [];
   let lastClock = performance.now();
   let timer = 0;
+  let rippling = false;
 
   function fault(message) {
     page.faults.push(message);
@@ -146,6 +147,16 @@
     });
     while (piecesLayer.childNodes.length > order.length) piecesLayer.removeChild(piecesLayer.lastChild);
     page.view = s;
+    if (s.tap) {
+      const key = s.level + ":" + s.tap.serial;
+      if (key !== page.lastTap) page.taps.push({ level: s.level, serial: s.tap.serial, nothing: s.tap.nothing });
+      page.lastTap = key;
+      // The ripple moves on with every frame of the screen until it is over.
+      if (!rippling) {
+        rippling = true;
+        requestAnimationFrame(() => { rippling = false; tick(); });
+      }
+    }
     if (muted !== !s.sound) {
       muted = !s.sound;
       showMuted();
@@ -251,6 +262,8 @@
     click_num: [["tone", 1250, 0, 0.05, "square"]],
     click_object: [["tone", 330, 0, 0.07, "triangle"]],
     click_ui: [["tone", 880, 0, 0.04, "sine"]],
+    // A tap that changed nothing: a soft, low knock, quieter than any click.
+    nothing: [["tone", 280, 0, 0.08, "sine", 0.12]],
     broken_pig: [["noise", 2600, 0, 0.4], ["tone", 170, 0, 0.14, "sawtooth"]],
   };
   const FALLBACK_CUE = [["tone", 520, 0, 0.08, "sine"]];
@@ -276,13 +289,13 @@
   function playCue(name) {
     if (muted || !audio || audio.state !== "running") return;
     const t0 = audio.currentTime + 0.005;
-    for (const [kind, freq, start, duration, wave] of CUES[name] || FALLBACK_CUE) {
+    for (const [kind, freq, start, duration, wave, gain] of CUES[name] || FALLBACK_CUE) {
       const at = t0 + start;
       if (kind === "tone") {
         const osc = audio.createOscillator();
         osc.type = wave;
         osc.frequency.setValueAtTime(freq, at);
-        osc.connect(envelope(at, duration, 0.25));
+        osc.connect(envelope(at, duration, gain || 0.25));
         osc.start(at);
         osc.stop(at + duration + 0.02);
       } else {
@@ -316,6 +329,7 @@
   function onGameEvent(kind, number, name) {
     if (page.events.length < 5000) page.events.push([kind, number, name]);
     if (kind === EVENT.Sound) playCue(name);
+    else if (kind === EVENT.NothingHappens) playCue("nothing");
     else if (kind === EVENT.Win) page.won = true;
   }
 
