@@ -76,6 +76,8 @@ std::string decodeEntities(std::string_view raw) {
 constexpr int kMostNesting = 256;
 // Nor does any piece have this many frames.
 constexpr int kMostFrames = 10000;
+// A text wrapped wider than this many characters is not wrapped at all.
+constexpr int kWidestWrap = 1000;
 
 // Where the first element deeper than kMostNesting opens, or npos. Comments,
 // CDATA, declarations and quoted attribute values are skipped; what is
@@ -197,6 +199,12 @@ struct ArtDocument::Impl {
       // size, so that a label can be pressed where it is drawn.
       double fs = number(n, "font-size", 16);
       double x = number(n, "x"), y = number(n, "y");
+      if (attr(n, "data-wrap")) {
+        double wrap = number(n, "data-wrap");
+        if (wrap < 0 || wrap > kWidestWrap || wrap != std::floor(wrap))
+          fail(n, "data-wrap must be a whole number of characters from 0 to " +
+                      std::to_string(kWidestWrap));
+      }
       std::string t = textOf(n);
       double w = 0;
       for (size_t i = 0; i < t.size();) {
@@ -414,7 +422,9 @@ void writeNode(std::string& out, const Node* n, bool dropDisplay) {
 // (CJK) character counting as two.
 void writeWrapped(std::string& out, const Node* n, const std::string& text) {
   auto wrap = attr(n, "data-wrap");
-  int width = wrap ? static_cast<int>(svg::parseLength(*wrap).value_or(0)) : 0;
+  // Loading refused any other width; a text never drawn at load is wrapped not at all.
+  double wide = wrap ? svg::parseLength(*wrap).value_or(0) : 0;
+  int width = wide > 0 && wide <= kWidestWrap ? static_cast<int>(wide) : 0;
   if (width <= 0) {
     escapeInto(out, text, false);
     return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -52,10 +53,16 @@ struct Scanner {
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
       }
     }
+    // A number too large or too small for a double ("1e999", "1e-999") is
+    // no number: art that needs one is at fault, not given a made-up value.
     const char* first = s.data() + start;
     if (*first == '+') ++first;  // from_chars takes no plus sign
 #if defined(__cpp_lib_to_chars)
-    std::from_chars(first, s.data() + i, out);
+    auto [end, ec] = std::from_chars(first, s.data() + i, out);
+    if (ec != std::errc() || end != s.data() + i || !std::isfinite(out)) {
+      i = start;
+      return false;
+    }
 #else
     // The browser's C++ library has no from_chars for doubles: strtod on a
     // copy in a stack buffer (the game's locale is always "C").
@@ -63,7 +70,12 @@ struct Scanner {
     size_t n = std::min(static_cast<size_t>(s.data() + i - first), sizeof buf - 1);
     std::copy(first, first + n, buf);
     buf[n] = '\0';
+    errno = 0;
     out = std::strtod(buf, nullptr);
+    if (errno == ERANGE || !std::isfinite(out)) {
+      i = start;
+      return false;
+    }
 #endif
     return true;
   }

@@ -29,8 +29,8 @@ class Texts {
  public:
   Texts() = default;
   explicit Texts(nlohmann::json data) : data_(std::move(data)) {}
-  // Throws std::runtime_error naming the file when it exists but is malformed;
-  // a missing file gives empty texts.
+  // Throws std::runtime_error naming the file and the place in it when it is
+  // missing, is not JSON, or holds a text of the wrong kind.
   static Texts load(const std::filesystem::path& file);
 
   // A message list for a tutorial bubble: its lines, then the empty string.

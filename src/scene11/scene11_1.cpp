@@ -12,6 +12,9 @@ constexpr int kArrowTargets[] = {3, 13, 1, 14, 2, 5, 7, 11};
 void scene11_1::setup() {
   hide({"it1", "it3", "it4", "it5", "it6", "it7"});
   // Pictures that follow the close-ups: the opened lockers and safe, the lit vending machine.
+  for (auto name :
+       {"locker1Open", "locker2Open", "locker3Open", "safeOpen", "vendingLit", "trayDriver"})
+    showsState(name);
   hide({"locker1Open", "locker2Open", "locker3Open", "safeOpen", "vendingLit", "trayDriver"});
   // The screwdriver takes the hex bit: making the hex driver is a step of its own.
   lvl->addItemCombination(3, 5, 4, [this] { lvl->passAnswer(3); });

@@ -16,7 +16,8 @@ constexpr Locker kLockers[] = {{9, "clickZone", 4}, {12, "clickZone", 8}, {6, "i
 }  // namespace
 
 void scene11_4::setup() {
-  hide({"locker1Open", "locker2Open", "locker3Open"});  // each opens with its lock
+  for (auto name : {"locker1Open", "locker2Open", "locker3Open"}) showsState(name);
+  hide({"locker1Open", "locker2Open", "locker3Open"});
   for (int k = 1; k <= 3; ++k) onPress("clickZone" + std::to_string(k), [this, k] { onLocker(k); });
 }
 

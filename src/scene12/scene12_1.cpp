@@ -15,6 +15,9 @@ constexpr Arrow arrows[] = {{"goto1", 8}, {"goto2", 6}, {"goto3", 2},
 void scene12_1::setup() {
   hide({"it3", "it4", "it5", "it6", "it7", "it8", "it9", "it11", "it14", "it17", "goto6"});
   // Pictures that follow the close-ups: the open exit and drawer, the projected plan.
+  for (auto name : {"doorOpen", "drawerOpen", "screenPlan", "boxKey", "meterSlider2",
+                    "meterSlider3", "meterSlider4", "meterSlider5"})
+    showsState(name);
   hide({"doorOpen", "drawerOpen", "screenPlan"});
   lvl->addItemCombination(3, 1, 4, [this] { onCut(); });
   lvl->addItemCombination(3, 2, 5, [this] { onCut(); });

@@ -11,6 +11,7 @@ constexpr const char* kSliders[] = {"it2", "it3", "it4", "it5"};
 void scene12_5::setup() {
   hide("it1");
   for (const char* name : kSliders) {
+    showsState(std::string("sliderWay") + name[2]);
     pressesAsWhole(name);
     noPresses(name);
     gotoFrame(name, 2);

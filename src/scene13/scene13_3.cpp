@@ -8,7 +8,8 @@ void scene13_3::setup() {
                 .nums = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0},
                 .look = lockout::KeyLook::Hide,
                 .solution = {7, 4, 2, 5},
-                .onSolved = [this] { onSolved(); }});
+                .onSolved = [this] { onSolved(); },
+                .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
   hide("it11");
 }
 

@@ -8,6 +8,7 @@ void scene14_1::setup() {
   hide({"goto5", "goto6", "it2", "it3", "it5", "it9", "it10", "it12", "it13", "it14", "it15",
         "it16", "it17", "it18", "it19", "it20", "it21", "it22"});
   // Pictures that follow the room: the exit's open leaf, the status lamps that stay green.
+  for (auto name : {"doorLeafOpen", "padLampDone", "consoleLampDone"}) showsState(name);
   hide({"doorLeafOpen", "padLampDone", "consoleLampDone"});
   noPresses("it11");  // the dusk over the unlit room lets every press through
   // The parts of the team photo come together in three steps.

@@ -14,7 +14,8 @@ void scene14_11::setup() {
                     .mark = lockout::ButtonMark::Hide,
                     .onStage = [this](int left) { onStage(left); },
                     .onEntry = [this](bool right) { lvl->game().debugLog(right ? "对" : "错"); },
-                    .onSolved = [this] { onSolved(); }});
+                    .onSolved = [this] { onSolved(); },
+                    .display = {.count = "padShown"}});
 }
 
 // A finished order lights its lamp: it10 for the first ... it13 for the fourth.

@@ -4,7 +4,8 @@ namespace scene14 {
 
 void scene14_9::setup() {
   hide({"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9", "clickZone1"});
-  hide("rackCable");  // the patch cable, once it is plugged in at the patch panel
+  for (auto name : {"rackCable"}) showsState(name);
+  hide("rackCable");
   onPress("it10", &scene14_9::onIt10);
   onPress("clickZone1", [this] {
     lvl->showScene(11);

@@ -25,6 +25,7 @@ void scene15_13::onIt7() {
 void scene15_13::place(const char* zone, const char* dial) {
   takeOut(zone);
   show(dial);
+  scene(0).show(std::string("consoleKnob") + dial[2]);  // the room's console shows it in
   consume();
   knobs.attach(dial);
 }
@@ -50,6 +51,7 @@ void scene15_13::onSolved() {
   knobs.detach();
   hide({"it3", "it4"});
   show({"it6", "it5"});
+  scene(0).show("consoleLidOpen");
   onPress("it5", &scene15_13::onIt5);
   lvl->playSound("ok");
 }

@@ -8,7 +8,8 @@ void scene15_15::setup() {
   meters.setup(*this, {.dials = {"it1", "it2", "it3"},
                        .solution = {4, 3, 8},
                        .onSolved = [this] { onSolved(); },
-                       .swingTop = 8});
+                       .swingTop = 8,
+                       .afterStep = [this](lockout::Clip& m) { showLevel(m); }});
   removeHandler("it3");  // the third meter swings once it is in place
   for (auto name : {"it1", "it2", "it3"}) piece(name).plusNum = 1;
 }
@@ -18,8 +19,14 @@ void scene15_15::onClickZone() {
   takeOut("clickZone");
   consume();
   show("it3");
+  scene(16).show("meterLevel3");
   meters.attach("it3");
   lvl->playSound("ok");
+}
+
+// The far wall's machine shows each meter's level as it is set.
+void scene15_15::showLevel(lockout::Clip& meter) {
+  scene(16).gotoFrame(std::string("meterLevel") + meter.name().back(), meter.frame());
 }
 
 // The machine's compartment opens, and the player is shown it.

@@ -12,6 +12,7 @@ class scene15_15 : public lockout::Scene {
   void setup() override;
 
  private:
+  void showLevel(lockout::Clip& meter);
   void onClickZone();
   void onSolved();
   lockout::DialGroup meters;

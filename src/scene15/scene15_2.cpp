@@ -12,6 +12,7 @@ void scene15_2::onClickZone() {
   if (!holding(8)) return;
   takeOut("clickZone");
   show({"it1", "it2"});
+  scene(0).show("deskDrawerOpen");
   consume();
   onPress("it2", &scene15_2::onIt2);
   lvl->playSound("ok");

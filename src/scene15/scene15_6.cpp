@@ -11,6 +11,7 @@ void scene15_6::setup() {
 void scene15_6::onIt1() {
   removeHandler("it1");
   hide("it1");
+  scene(0).hide("plantKnob");
   lvl->addItem(5);
 }
 

@@ -14,6 +14,7 @@
 #include "app/art/Picture.h"
 #include "app/art/Sheet.h"
 #include "app/art/Vision.h"
+#include "app/play/CommandLine.h"
 #include "app/play/Script.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -39,6 +40,24 @@ constexpr const char* kNoPictures =
     "lockout-art: this build has no librsvg; use --svg to write the SVG instead\n";
 
 // Reads --vision's value into `vision`; false (after saying why) for a name it does not know.
+// Reads --lang's value into `language`; false (after saying why) for a code it does not know.
+bool readLanguage(const std::string& code, int& language) {
+  if (code != "en" && code != "zh") {
+    std::cerr << "lockout-art: unknown language \"" << code << "\" (en or zh)\n";
+    return false;
+  }
+  language = code == "zh" ? 2 : 1;
+  return true;
+}
+
+// Opens the script to play; false (after saying why) for a folder or a file it cannot read.
+bool readScript(const std::string& path, std::ifstream& in) {
+  std::string why;
+  if (lockout::openScript(path, in, why)) return true;
+  usage(why);
+  return false;
+}
+
 bool readVision(const std::string& name, lockout::Vision& vision) {
   auto v = lockout::visionNamed(name);
   if (!v) {
@@ -54,11 +73,10 @@ int check(int argc, char** argv) {
   using namespace lockout;
   std::vector<int> levels;
   for (int i = 2; i < argc; ++i) {
-    try {
-      levels.push_back(std::stoi(argv[i]));
-    } catch (const std::exception&) {
-      return usage(std::string("bad level \"") + argv[i] + "\"");
-    }
+    auto n = lockout::wholeNumber(argv[i], 1, lockout::Shell::kLastLevel);
+    if (!n || !findLevel(static_cast<int>(*n)))
+      return usage(std::string("no level \"") + argv[i] + "\" is built");
+    levels.push_back(static_cast<int>(*n));
   }
   if (levels.empty()) levels = registeredLevels();
   Game game;
@@ -112,8 +130,8 @@ int renderWindow(const std::string& name, const std::string& script, int languag
     shell.start();
     if (language == 2) shell.setLanguage(2);
     if (!script.empty()) {
-      std::ifstream in(script);
-      if (!in) return usage("cannot open the script " + script);
+      std::ifstream in;
+      if (!readScript(script, in)) return 2;
       std::ostringstream trace;
       ScriptRunner runner(game, trace);
       runner.openLevel = [&shell](int n) { shell.playLevel(n); };
@@ -152,9 +170,9 @@ int render(int argc, char** argv) {
       if (!readVision(argv[++i], vision)) return 2;
     } else if (a == "-o")
       out = argv[++i];
-    else if (a == "--lang")
-      language = std::string(argv[++i]) == "zh" ? 2 : 1;
-    else if (a == "--svg")
+    else if (a == "--lang") {
+      if (!readLanguage(argv[++i], language)) return 2;
+    } else if (a == "--svg")
       svg = true;
     else if (scene.empty())
       scene = a;
@@ -180,8 +198,8 @@ int render(int argc, char** argv) {
     options.language = language;
     Game game(std::move(options));
     if (!script.empty()) {
-      std::ifstream in(script);
-      if (!in) return usage("cannot open the script " + script);
+      std::ifstream in;
+      if (!readScript(script, in)) return 2;
       std::ostringstream trace;
       ScriptRunner runner(game, trace);
       runner.runAll(in, script);
@@ -215,9 +233,9 @@ int sheet(int argc, char** argv) {
       return usage(a + " needs a value");
     if (a == "-o")
       out = argv[++i];
-    else if (a == "--lang")
-      language = std::string(argv[++i]) == "zh" ? 2 : 1;
-    else if (a == "--vision") {
+    else if (a == "--lang") {
+      if (!readLanguage(argv[++i], language)) return 2;
+    } else if (a == "--vision") {
       if (!readVision(argv[++i], vision)) return 2;
     } else if (a == "--scene") {
       try {
@@ -232,8 +250,8 @@ int sheet(int argc, char** argv) {
   }
   if (script.empty()) return usage("name the script to draw, for example tests/levels/level3.play");
   if (out.empty()) return usage("name the picture with -o OUT.png");
-  std::ifstream in(script);
-  if (!in) return usage("cannot open the script " + script);
+  std::ifstream in;
+  if (!readScript(script, in)) return 2;
   try {
     GameOptions options;
     options.language = language;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/desktop/Window.h"
+#include "app/play/CommandLine.h"
 #include "app/play/Script.h"
 #include "display/FileStore.h"
 #include "frame/Game.h"
@@ -36,12 +37,13 @@ struct Options {
   lockout::desktop::WindowOptions window;
 };
 
-bool number(const char* text, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (!*text || *end || v < 0 || v > 100000) return false;
-  out = static_cast<int>(v);
-  return true;
+// A side longer than this is no window a screen shows (nor a texture it can hold).
+constexpr int kLongestSide = 8192;
+
+bool number(const std::string& text, int least, int most, int& out) {
+  auto v = lockout::wholeNumber(text, least, most);
+  if (v) out = static_cast<int>(*v);
+  return v.has_value();
 }
 
 // Returns the exit status of a usage error, or -1 when the options are good.
@@ -58,7 +60,9 @@ int parse(int argc, char** argv, Options& o) {
                              a == "--replay" || a == "--screenshot")) {
       return usage(a + " needs a value");
     } else if (a == "--level") {
-      if (!number(argv[++i], o.level) || o.level < 1) return usage("--level needs a level number");
+      if (!number(argv[++i], 1, lockout::Shell::kLastLevel, o.level))
+        return usage("--level needs a level number from 1 to " +
+                     std::to_string(lockout::Shell::kLastLevel));
     } else if (a == "--lang") {
       std::string v = argv[++i];
       if (v == "en")
@@ -72,10 +76,10 @@ int parse(int argc, char** argv, Options& o) {
     } else if (a == "--size") {
       std::string v = argv[++i];
       auto x = v.find('x');
-      if (x == std::string::npos || !number(v.substr(0, x).c_str(), o.window.width) ||
-          !number(v.substr(x + 1).c_str(), o.window.height) || o.window.width < 1 ||
-          o.window.height < 1)
-        return usage("--size needs WIDTHxHEIGHT, for example 960x640");
+      if (x == std::string::npos || !number(v.substr(0, x), 1, kLongestSide, o.window.width) ||
+          !number(v.substr(x + 1), 1, kLongestSide, o.window.height))
+        return usage("--size needs WIDTHxHEIGHT of 1 to " + std::to_string(kLongestSide) +
+                     " each, for example 960x640, not " + v);
     } else if (a == "--replay") {
       o.replay = argv[++i];
     } else if (a == "--screenshot") {
@@ -96,8 +100,8 @@ int main(int argc, char** argv) {
   if (int rc = parse(argc, argv, o); rc >= 0) return rc;
   std::ifstream script;
   if (!o.replay.empty()) {
-    script.open(o.replay);
-    if (!script) return usage("cannot open the script " + o.replay);
+    std::string why;
+    if (!openScript(o.replay, script, why)) return usage(why);
   }
 
   try {

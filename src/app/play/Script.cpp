@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/play/CommandLine.h"
 #include "display/ArtError.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -65,7 +66,8 @@ void ScriptRunner::runAll(std::istream& in, const std::string& name) {
       run(line);
     } catch (const std::exception& e) {
       // Whatever stops a line (a command, bad art, bad texts) is told on one line with its place.
-      throw ScriptError(name + ":" + std::to_string(n) + ": " + e.what());
+      // The line's own words may hold any byte: shown escaped.
+      throw ScriptError(printable(name + ":" + std::to_string(n) + ": " + e.what()));
     }
   }
 }
@@ -81,7 +83,10 @@ void ScriptRunner::pressNamed(const std::string& name) {
 void ScriptRunner::run(const std::string& raw) {
   auto w = words(raw);
   if (w.empty() || w[0][0] == '#') return;
-  if (echo_) out_ << "$ " << raw << "\n";
+  if (echo_) out_ << "$ " << printable(raw) << "\n";
+  // No command holds a control byte or broken UTF-8; the line is shown as it is.
+  if (!isText(raw))
+    throw ScriptError("a line of bytes that are not text: \"" + printable(raw) + "\"");
   const std::string& cmd = w[0];
   auto level = [this]() -> Level& {
     Level* l = game_.level();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/play/CommandLine.h"
 #include "app/play/Script.h"
 #include "display/FileStore.h"
 #include "frame/Game.h"
@@ -70,8 +71,8 @@ int main(int argc, char** argv) {
   std::istream* in = &std::cin;
   std::string name = "<stdin>";
   if (haveScript && script != "-") {
-    file.open(script);
-    if (!file) return usage("cannot open the script " + script);
+    std::string why;
+    if (!openScript(script, file, why)) return usage(why);
     in = &file;
     name = script;
   }

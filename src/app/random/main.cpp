@@ -4,11 +4,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 
+#include "app/play/CommandLine.h"
 #include "app/random/RandomPlay.h"
 #include "frame/Game.h"
 #include "frame/LevelRegistry.h"
+#include "screens/Shell.h"
 
 namespace {
 
@@ -17,13 +22,6 @@ int usage(const std::string& why) {
       << "lockout-random: " << why << "\n"
       << "usage: lockout-random [--seed N] [--events N per level] [--level N] [--run N events]\n";
   return 2;
-}
-
-bool number(const char* text, long long& out) {
-  char* end = nullptr;
-  errno = 0;
-  out = std::strtoll(text, &end, 10);
-  return text && *text && end && !*end && errno == 0 && out >= 0;
 }
 
 }  // namespace
@@ -39,19 +37,31 @@ int main(int argc, char** argv) {
       usage("plays the rooms at random and checks them after every event");
       return 0;
     }
-    long long v = 0;
-    if (i + 1 >= argc || !number(argv[i + 1], v)) return usage(a + " needs a number of 0 or more");
-    ++i;
+    // Each option takes a whole number within its bounds.
+    struct Bounds {
+      long long least, most;
+    };
+    static const std::map<std::string, Bounds> kBounds = {
+        {"--seed", {0, std::numeric_limits<long long>::max()}},
+        {"--events", {0, std::numeric_limits<long>::max()}},
+        {"--level", {1, Shell::kLastLevel}},
+        {"--run", {1, std::numeric_limits<int>::max()}},
+    };
+    auto bounds = kBounds.find(a);
+    if (bounds == kBounds.end()) return usage("unknown option " + a);
+    auto [least, most] = bounds->second;
+    auto v = i + 1 < argc ? wholeNumber(argv[++i], least, most) : std::nullopt;
+    if (!v)
+      return usage(a + " needs a number from " + std::to_string(least) + " to " +
+                   std::to_string(most));
     if (a == "--seed")
-      options.seed = static_cast<std::uint64_t>(v);
+      options.seed = static_cast<std::uint64_t>(*v);
     else if (a == "--events")
-      options.events = static_cast<long>(v);
+      options.events = static_cast<long>(*v);
     else if (a == "--level")
-      options.level = static_cast<int>(v);
-    else if (a == "--run" && v > 0)
-      options.runLength = static_cast<int>(v);
+      options.level = static_cast<int>(*v);
     else
-      return usage("unknown option " + a);
+      options.runLength = static_cast<int>(*v);
   }
   try {
     Game game;

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -397,32 +398,18 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
 // caller's thread works too, on the caller's game.
 class Crew {
  public:
+  // A crew the system cannot give every thread to fails whole, with the
+  // threads it did start stopped again.
   Crew(Game& game, unsigned size) : game_(game) {
-    for (unsigned t = 1; t < size; ++t)
-      threads_.emplace_back([this] {
-        GameOptions same;
-        same.assets = game_.assets();
-        Game own(std::move(same));
-        for (unsigned long seen = 0;;) {
-          std::unique_lock lock(mutex_);
-          wake_.wait(lock, [&] { return quitting_ || round_ != seen; });
-          if (quitting_) return;
-          seen = round_;
-          lock.unlock();
-          job_(own);
-          lock.lock();
-          if (--busy_ == 0) done_.notify_all();
-        }
-      });
-  }
-  ~Crew() {
-    {
-      std::lock_guard lock(mutex_);
-      quitting_ = true;
+    try {
+      for (unsigned t = 1; t < size; ++t) threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error& e) {
+      stop();
+      throw std::runtime_error("cannot start " + std::to_string(size) + " threads (" + e.what() +
+                               "); ask for fewer with --threads");
     }
-    wake_.notify_all();
-    for (auto& t : threads_) t.join();
   }
+  ~Crew() { stop(); }
   Crew(const Crew&) = delete;
   Crew& operator=(const Crew&) = delete;
 
@@ -445,6 +432,36 @@ class Crew {
   std::vector<std::thread> threads_;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
+  // A thread that cannot make a game of its own (out of memory) takes its
+  // rounds all the same and leaves the work to the others.
+  void work() {
+    std::optional<Game> own;
+    try {
+      GameOptions same;
+      same.assets = game_.assets();
+      own.emplace(std::move(same));
+    } catch (const std::exception&) {
+    }
+    for (unsigned long seen = 0;;) {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return quitting_ || round_ != seen; });
+      if (quitting_) return;
+      seen = round_;
+      lock.unlock();
+      if (own) job_(*own);
+      lock.lock();
+      if (--busy_ == 0) done_.notify_all();
+    }
+  }
+  void stop() {
+    {
+      std::lock_guard lock(mutex_);
+      quitting_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+  }
+
   std::function<void(Game&)> job_;
   unsigned long round_ = 0;
   size_t busy_ = 0;

@@ -14,19 +14,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/play/CommandLine.h"
 #include "app/solve/Solver.h"
 #include "frame/Game.h"
 #include "frame/LevelRegistry.h"
 
 namespace {
 
+// More threads than this only wait on each other (and each holds a whole game).
+constexpr long long kMostThreads = 256;
+
 int usage(const std::string& why) {
   std::cerr << "lockout-solve: " << why << "\n"
             << "usage: lockout-solve [--known DIR] [--script] [--max-states N] [--busiest N] "
-               "[LEVEL...]\n";
+               "[--threads N] [LEVEL...]\n";
   return 2;
 }
 
@@ -50,25 +56,40 @@ int main(int argc, char** argv) {
   std::vector<int> levels;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    // The value of an option that takes a number from `least` to `most`.
+    auto count = [&](long long least, long long most) -> std::optional<long long> {
+      if (++i >= argc) return std::nullopt;
+      return wholeNumber(argv[i], least, most);
+    };
+    auto bounds = [](long long least, long long most) {
+      return " needs a number from " + std::to_string(least) + " to " + std::to_string(most);
+    };
     if (a == "--known") {
       if (++i >= argc) return usage("--known needs a folder");
       knownDir = argv[i];
+      if (!std::filesystem::is_directory(knownDir))
+        return usage("--known " + knownDir + " is not a folder");
     } else if (a == "--script") {
       script = true;
     } else if (a == "--max-states") {
-      if (++i >= argc) return usage("--max-states needs a number");
-      options.maxStates = std::strtoul(argv[i], nullptr, 10);
+      auto n = count(1, std::numeric_limits<std::uint32_t>::max() - 1);
+      if (!n) return usage(a + bounds(1, std::numeric_limits<std::uint32_t>::max() - 1));
+      options.maxStates = static_cast<size_t>(*n);
     } else if (a == "--threads") {
-      if (++i >= argc) return usage("--threads needs a number");
-      options.threads = static_cast<unsigned>(std::strtoul(argv[i], nullptr, 10));
+      auto n = count(1, kMostThreads);
+      if (!n) return usage(a + bounds(1, kMostThreads));
+      options.threads = static_cast<unsigned>(*n);
     } else if (a == "--busiest") {
-      if (++i >= argc) return usage("--busiest needs a number");
-      options.busiest = std::strtoul(argv[i], nullptr, 10);
+      auto n = count(0, 1'000'000);
+      if (!n) return usage(a + bounds(0, 1'000'000));
+      options.busiest = static_cast<size_t>(*n);
     } else if (a == "-h" || a == "--help") {
       usage("explores levels and reports wins and dead ends");
       return 0;
     } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos) {
-      levels.push_back(std::stoi(a));
+      auto n = wholeNumber(a, 1, std::numeric_limits<int>::max());
+      if (!n || !findLevel(static_cast<int>(*n))) return usage("level " + a + " is not built");
+      levels.push_back(static_cast<int>(*n));
     } else {
       return usage("unknown argument " + a);
     }
