@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/art/Clues.h"
 #include "display/ArtError.h"
 #include "display/HitTest.h"
 #include "frame/Game.h"
@@ -93,6 +94,9 @@ std::vector<std::string> checkLevel(Game& game, int number) {
                                    " (declare the cover if it is a gate)"));
     }
   }
+  auto clues =
+      checkClues(*level, game.assets() / "art" / ("scene" + std::to_string(number)) / "CLUES.md");
+  faults.insert(faults.end(), clues.begin(), clues.end());
   return faults;
 }
 
