@@ -180,8 +180,8 @@ std::vector<std::string> checkLevelArt(Level& level) {
                                    " (declare the cover if it is a gate)"));
     }
   }
-  auto clues =
-      checkClues(*level, game.assets() / "art" / ("scene" + std::to_string(number)) / "CLUES.md");
+  auto clues = checkClues(level, level.game().assets() / "art" /
+                                     ("scene" + std::to_string(level.number())) / "CLUES.md");
   faults.insert(faults.end(), clues.begin(), clues.end());
   return faults;
 }
