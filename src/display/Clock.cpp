@@ -16,7 +16,11 @@ void Clock::cancel(TimerId id) {
 }
 
 void Clock::advance(double ms) {
-  const Micros end = now_ + std::max<Micros>(0, std::llround(ms * 1000.0));
+  // Time from outside moves on only forwards, and by no more than a year at
+  // a time, so that the clock's count of microseconds never overflows.
+  constexpr double kLongestMs = 365.0 * 24 * 3600 * 1000;
+  if (std::isnan(ms)) return;
+  const Micros end = now_ + std::llround(std::clamp(ms, 0.0, kLongestMs) * 1000.0);
   for (;;) {
     auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
       return a.due != b.due ? a.due < b.due : a.id < b.id;
