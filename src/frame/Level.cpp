@@ -78,6 +78,7 @@ Scene& Level::returnScene(int index) {
 
 void Level::addItem(int item) {
   items_.push_back(item);
+  gained_.insert(item);
   ui.refresh();
   game_.emit({Event::Kind::ItemAdded, item, {}});
 }

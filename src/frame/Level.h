@@ -113,6 +113,8 @@ class Level : private LevelUiHolder, public Clip {
   Scene& current() { return *scenes_.at(static_cast<size_t>(current_)); }
   bool won() const { return won_; }
   const std::vector<int>& inventory() const { return items_; }
+  // Every item the player has been given in this attempt, held or not.
+  const std::set<int>& itemsGained() const { return gained_; }
   int selectedPlace() const { return selectedIndex_; }
   const std::set<int>& answers() const { return answers_; }
   const Texts& texts() const;
@@ -151,6 +153,7 @@ class Level : private LevelUiHolder, public Clip {
   std::vector<Scene*> scenes_;
   int current_ = 0;
   std::vector<int> items_;
+  std::set<int> gained_;
   int selectedIndex_ = -1;
   mutable unsigned long selectionLooks_ = 0;
   InventorySlot selected_;

@@ -9,7 +9,7 @@ void scene1_1::setup() {
   hide({"it3", "it6", "it7", "it10"});
   // What the close-ups change, drawn here too; they take no presses.
   for (const char* shows : {"wallKey", "calendarOnFloor", "lockOpen", "readerGreen"}) {
-    noPresses(shows);
+    showsState(shows);
   }
   hide({"calendarOnFloor", "lockOpen", "readerGreen"});
   show({"it2", "gotoWin", "goto1", "goto2", "goto3", "goto4"});

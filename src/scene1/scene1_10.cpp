@@ -7,7 +7,7 @@ namespace scene1 {
 void scene1_10::setup() {
   keepsState(flag);
   hide({"it1", "calendarOnFloor"});
-  noPresses("calendarOnFloor");
+  showsState("calendarOnFloor");
   onPress("clickZone1", &scene1_10::onClickZone1);
   onPress("clickZone2", &scene1_10::onClickZone2);
 }

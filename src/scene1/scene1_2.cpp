@@ -7,8 +7,8 @@ namespace scene1 {
 void scene1_2::setup() {
   keepsState(flag);
   hide({"it4", "cabinetDoorOpen", "lockCard"});
-  noPresses("cabinetDoorOpen");
-  noPresses("lockCard");
+  showsState("cabinetDoorOpen");
+  showsState("lockCard");
   onPress("goto3", &scene1_2::onGoto3);
 }
 

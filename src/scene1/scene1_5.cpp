@@ -6,6 +6,7 @@ namespace scene1 {
 
 void scene1_5::setup() {
   hide({"it1", "it3"});
+  showsState("it3");  // the broken pieces
   onPress("it2", &scene1_5::onIt2);
   onPress("it1", &scene1_5::onIt1);
 }

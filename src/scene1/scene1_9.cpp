@@ -4,7 +4,7 @@ namespace scene1 {
 
 void scene1_9::setup() {
   hide("it1");
-  noPresses("it1");  // the green light and the unlatched door: a picture, not a way out
+  showsState("it1");  // the green light and the unlatched door: a picture, not a way out
   onPress("clickZone", &scene1_9::onClickZone);
 }
 

@@ -14,6 +14,7 @@ void scene10_5::setup() {
     hide(button);
     needFrames(button, 2);
   }
+  showsState("ovenSteps");  // the display's count of the recipe entered, lit once loaded
   onPress("clickZone1", &scene10_5::onClickZone1);
   onPress("clickZone2", &scene10_5::onClickZone2);
   onPress("it4", &scene10_5::onIt4);
@@ -50,7 +51,10 @@ void scene10_5::loadingTest() {
     show(button);
     pressesAsWhole(button);
   }
-  pad.setup(*this, {.buttons = kButtons, .stages = {kRecipe}, .onSolved = [this] { onBaked(); }});
+  pad.setup(*this, {.buttons = kButtons,
+                    .stages = {kRecipe},
+                    .onSolved = [this] { onBaked(); },
+                    .display = {.count = "ovenSteps"}});
 }
 
 void scene10_5::onBaked() {

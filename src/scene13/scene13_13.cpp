@@ -6,7 +6,8 @@ void scene13_13::setup() {
   pad.setup(*this, {.buttons = {"it1", "it2", "it3", "it4", "it5", "it6", "it7"},
                     .stages = {{"it2", "it6", "it4", "it7", "it3", "it5", "it1"}},
                     .mark = lockout::ButtonMark::Frame2,
-                    .onSolved = [this] { onSolved(); }});
+                    .onSolved = [this] { onSolved(); },
+                    .display = {.count = "padShown"}});
   needFrames("it8", 2);
 }
 

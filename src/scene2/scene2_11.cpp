@@ -5,8 +5,8 @@ namespace scene2 {
 void scene2_11::setup() {
   hide({"it1", "drawerOpen"});
   // The low cabinet beside the door follows its close-up.
-  noPresses("drawerOpen");
-  noPresses("battery2");
+  showsState("drawerOpen");
+  showsState("battery2");
   cover("clickZone", "gotoWin");  // the closed door stands in the doorway
   onPress("clickZone", &scene2_11::onClickZone);
   onPress("gotoWin", &scene2_11::onGotoWin);

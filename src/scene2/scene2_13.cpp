@@ -7,7 +7,8 @@ void scene2_13::setup() {
                                 "it10", "it11", "it12"},
                        .look = lockout::KeyLook::Hide,
                        .solution = {3, 2, 5, 1},
-                       .onSolved = [this] { onSolved(); }});
+                       .onSolved = [this] { onSolved(); },
+                       .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
 }
 
 // The safe opens; its keys keep their handler, but the safe now leads inside.

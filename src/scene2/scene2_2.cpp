@@ -7,7 +7,7 @@ void scene2_2::setup() {
   // Each place shows the band of the battery that went into it.
   for (const char* band : {"band1Red", "band1Blue", "band2Red", "band2Blue"}) {
     hide(band);
-    noPresses(band);
+    showsState(band);
   }
   onPress("clickZone1", &scene2_2::onClickZone1);
   onPress("clickZone2", &scene2_2::onClickZone2);

@@ -4,6 +4,7 @@ namespace scene2 {
 
 void scene2_5::setup() {
   hide("it1");
+  showsState("it1");  // the key turned in the lock
   onPress("clickZone", &scene2_5::onClickZone);
 }
 

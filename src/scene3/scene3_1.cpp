@@ -9,7 +9,7 @@ void scene3_1::setup() {
   // What the close-ups change, drawn here too; they take no presses.
   for (const char* shows : {"drawerOpen", "keyBoxOpen", "keyBoxKey", "panelGreen", "noteCard"}) {
     hide(shows);
-    noPresses(shows);
+    showsState(shows);
   }
   cover("goto2", "gotoWin");
   // Arrows that always lead to the same close-up.

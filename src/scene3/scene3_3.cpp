@@ -4,6 +4,7 @@ namespace scene3 {
 
 void scene3_3::setup() {
   hide("it1");
+  showsState("it1");  // the key turned, the door off its latch
   onPress("clickZone", &scene3_3::onClickZone);
 }
 

@@ -4,7 +4,7 @@ namespace scene3 {
 
 void scene3_4::setup() {
   hide("it1");
-  noPresses("waterDrop");
+  showsState("waterDrop");
   onPress("clickZone", &scene3_4::onClickZone);
   onPress("it1", &scene3_4::onIt1);
 }

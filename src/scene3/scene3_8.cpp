@@ -4,6 +4,7 @@ namespace scene3 {
 
 void scene3_8::setup() {
   hide("it1");
+  showsState("it1");  // the wheel on the stem
   onPress("clickZone", &scene3_8::onClickZone);
 }
 

@@ -9,7 +9,7 @@ void scene3_9::setup() {
   }
   onPress("clickZone", &scene3_9::onClickZone);
   hide("panelGreen");
-  noPresses("panelGreen");
+  showsState("panelGreen");
   // The dials keep their handlers after the solution; the only way in closes.
   dials.setup(*this, {.dials = {"it2", "it3", "it4", "it5"},
                       .solution = {4, 3, 3, 2},

@@ -6,7 +6,7 @@ void scene4_1::setup() {
   hide({"it1", "it2", "it3", "it4", "it6", "it7", "it8", "it9", "goto3", "gotoWin"});
   // What the close-ups change, drawn here too; they take no presses.
   hide("booksAside");
-  for (const char* shows : {"booksAside", "exitKey", "redBall"}) noPresses(shows);
+  for (const char* shows : {"booksAside", "exitKey", "redBall"}) showsState(shows);
   cover("goto3", "gotoWin");         // the closed door's hotspot keeps the exit out of reach
   lvl->addItemCombination(1, 2, 3);  // handle and blade make the screwdriver
   onPress("goto1", &scene4_1::onGoto1);

@@ -25,7 +25,7 @@ void scene4_3::setup() {
   cover("it5", "it4");  // the chained doors hide the exit key
   noPresses("it4");     // ... which can be taken only once the locks are off
   hide("doorsOpen");
-  noPresses("doorsOpen");
+  showsState("doorsOpen");
   for (const auto& lock : locks) onPress(lock.piece, &scene4_3::onLock);
   onPress("it4", &scene4_3::onIt4);
 }

@@ -4,7 +4,7 @@ namespace scene4 {
 
 void scene4_4::setup() {
   hide({"it2", "booksAside"});
-  noPresses("booksAside");
+  showsState("booksAside");
   cover("it3", "it4");  // the closed lid lies over the green key
   cover("it3", "it5");  // ... and over the coin
   onPress("it1", &scene4_4::onIt1);

@@ -6,7 +6,7 @@ void scene4_5::setup() {
   // The compartment shows what its close-up holds.
   for (const char* shows : {"cartonOpen", "bulb", "blueKey"}) {
     hide(shows);
-    noPresses(shows);
+    showsState(shows);
   }
   hide("it1");
   onPress("it1", &scene4_5::onIt1);

@@ -6,7 +6,7 @@ namespace scene4 {
 
 void scene4_6::setup() {
   hide({"it1", "it2"});
-  noPresses("redBall");
+  showsState("redBall");
   lockout::twoPress(*this, {.piece = "clickZone",
                             .marker = "it1",
                             .whileShown = [this] { onCapsule(); },

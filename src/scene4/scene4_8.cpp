@@ -6,9 +6,10 @@ void scene4_8::setup() {
   keypad.setup(*this, {.keys = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9"},
                        .look = lockout::KeyLook::Hide,
                        .solution = {2, 1, 7, 3},
-                       .onSolved = [this] { onSolved(); }});
+                       .onSolved = [this] { onSolved(); },
+                       .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
   hide("keypadGreen");
-  noPresses("keypadGreen");
+  showsState("keypadGreen");
 }
 
 // The keys stay live, but the closed lid, the only way here, is gone.

@@ -4,6 +4,7 @@ namespace scene4 {
 
 void scene4_9::setup() {
   hide("it1");
+  showsState("it1");  // the key turned, the door off its latch
   onPress("clickZone", &scene4_9::onClickZone);
 }
 

@@ -14,6 +14,7 @@ void scene5_10::onClickZone() {
   show("it1");
   consume();
   scene(0).hide({"goto9", "it16"});
+  scene(0).show("doorOpen");
   lvl->playSound("open");
 }
 

@@ -7,6 +7,8 @@ void scene5_4::setup() {
   cover("it2", "it3");  // the closed hatch keeps the screwdriver out of reach
   onPress("it2", &scene5_4::onIt2);
   onPress("it3", &scene5_4::onIt3);
+  // The panel beside the hatch leads to its own close-up, as from the room.
+  onPress("clickZone", [this] { lvl->showScene(4); });
 }
 
 void scene5_4::onIt2() {

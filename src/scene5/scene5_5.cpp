@@ -3,7 +3,8 @@
 namespace scene5 {
 
 void scene5_5::setup() {
-  hide("it6");
+  hide({"it6", "dialsSolved"});
+  showsState("dialsSolved");  // the dials as set, once they are out of reach
   for (auto name : {"it1", "it2", "it3", "it4", "it7", "it8", "it9"}) pressesAsWhole(name);
   cover("it10", "it11");  // the closed compartment over the key
   needFrames("it7", 4);   // the dials' handler comes with the last screw
@@ -28,7 +29,7 @@ void scene5_5::onScrewsOut() {
 // The dials keep their handler; hidden, they take no more presses.
 void scene5_5::onDialsSolved() {
   hide({"it10", "it7", "it8", "it9"});
-  show("it6");
+  show({"it6", "dialsSolved"});
   scene(3).show("it6");
   scene(3).hide("it5");
   scene(0).show("it13");

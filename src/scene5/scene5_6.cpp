@@ -3,7 +3,8 @@
 namespace scene5 {
 
 void scene5_6::setup() {
-  hide({"it1", "it3"});
+  hide({"it1", "it3", "shapesSolved"});
+  showsState("shapesSolved");  // the dials as set, once they are out of reach
   for (auto name : {"it4", "it5", "it6", "it7"}) {
     pressesAsWhole(name);
     cover("it2", name);  // the closed door keeps the dials out of reach
@@ -30,7 +31,7 @@ void scene5_6::onIt2() {
 
 void scene5_6::onDialsSolved() {
   hide({"it4", "it5", "it6", "it7", "it9"});
-  show("it3");
+  show({"it3", "shapesSolved"});
   scene(0).show("it3");
   lvl->playSound("ok");
 }

@@ -16,7 +16,7 @@ void scene5_9::onClickZone() {
   consume();
   lvl->playSound("water");
   scene(0).show("it4");
-  scene(0).hide("it5");
+  scene(0).hide({"it5", "goto2"});  // in bloom, the plant asks for nothing more
   lvl->passAnswer(4);
 }
 

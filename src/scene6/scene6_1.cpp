@@ -14,7 +14,7 @@ constexpr std::pair<const char*, int> kArrows[] = {{"goto1", 6}, {"goto2", 3}, {
 void scene6_1::setup() {
   hide({"it1", "it6", "it7", "it9", "it10", "goto3", "plateOff", "nicheOpen"});
   // Pictures of the wall plate and the cabinet's latch as the close-ups left them.
-  for (auto p : {"plateOff", "nicheOpen", "doorLatch"}) noPresses(p);
+  for (auto p : {"plateOff", "nicheOpen", "doorLatch"}) showsState(p);
   // it2..it5 copy the four cubbies of the cabinet, which start on items 2, 4, 5, 3.
   const int cubbies[] = {2, 4, 5, 3};
   for (int k = 0; k < 4; ++k) {

@@ -4,7 +4,7 @@ namespace scene6 {
 
 void scene6_6::setup() {
   hide("panelOpen");
-  noPresses("panelOpen");
+  showsState("panelOpen");
   onPress("it1", &scene6_6::onIt1);
   onPress("clickZone", &scene6_6::onClickZone);
 }

@@ -19,7 +19,9 @@ void scene6_9::setup() {
                                 "it10", "it11"},
                        .look = lockout::KeyLook::Hide,
                        .solution = {5, 7, 9, 4, 6, 1, 11},
-                       .onSolved = [this] { onSolved(); }});
+                       .onSolved = [this] { onSolved(); },
+                       .display = {.places = {"shown1", "shown2", "shown3", "shown4", "shown5",
+                                              "shown6", "shown7"}}});
 }
 
 // The screwdriver takes the cover off the keypad.
@@ -37,6 +39,7 @@ void scene6_9::onClickZone() {
 
 void scene6_9::onSolved() {
   eachKeypadPart(*this, false);
+  for (int k = 1; k <= 7; ++k) hide("shown" + std::to_string(k));
   show("it15");
   scene(2).show("it2");
   scene(0).hide("plateOff");

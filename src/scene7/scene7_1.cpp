@@ -18,7 +18,7 @@ void scene7_1::setup() {
   const char* const pictures[] = {"doorTile",  "drawerOpen", "cabinetOpen", "boardTileIn",
                                   "robotSign", "duckSign",   "carSign",     "bearSign"};
   for (const char* p : pictures) {
-    noPresses(p);
+    showsState(p);
     if (std::string_view(p) != "doorTile") hide(p);
   }
   // The way out lies beneath the locked door and its hotspot until the lock opens.

@@ -29,7 +29,7 @@ void scene7_9::setup() {
   for (const Slider& s : kSliders) {
     std::string way = "way" + std::to_string(piece(s.name).num);
     needFrames(way, 8);
-    noPresses(way);
+    showsState(way);
     showWay(piece(s.name));
   }
   onPress("it5", [this] { pickup("it5", 5, -1); });

@@ -15,7 +15,7 @@ void scene8_1::setup() {
   // Pictures of what was changed in the close-ups; they take no presses.
   for (auto p : {"deskBoxShut", "deskBoxOpen", "deskBulb", "deskLit", "windowLit", "safeOpen",
                  "safeKey", "panelKey", "hatchOpen", "doorOpen", "tableLampOn", "cells", "cloth"})
-    noPresses(p);
+    showsState(p);
   hide({"deskBoxOpen", "deskBulb", "deskLit", "windowLit", "safeOpen", "safeKey", "panelKey",
         "hatchOpen", "doorOpen", "tableLampOn", "cells"});
   for (size_t i = 0; i < kArrowTargets.size(); ++i)

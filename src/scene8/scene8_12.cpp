@@ -14,17 +14,21 @@ void scene8_12::setup() {
   keypad.setup(*this, {.keys = keys,
                        .look = lockout::KeyLook::Indicator,
                        .solution = {4, 8, 3, 2},
-                       .onSolved = [this] {
-                         auto& door = scene(16);
-                         door.show("it1");
-                         door.hide({"it2", "clickZone"});
-                         scene(3).show("it2");
-                         scene(9).show("it4");
-                         scene(0).show({"it9", "doorOpen"});
-                         scene(0).hide("it8");
-                         lvl->showScene(16);
-                         lvl->playSound("open");
-                       }});
+                       .onSolved = [this] { onSolved(); },
+                       .display = {.places = {"shown1", "shown2", "shown3", "shown4"}}});
+}
+
+// The door opens, and every view that shows it or its light follows.
+void scene8_12::onSolved() {
+  auto& door = scene(16);
+  door.show("it1");
+  door.hide({"it2", "clickZone"});
+  scene(3).show("it2");
+  scene(9).show("it4");
+  scene(0).show({"it9", "doorOpen"});
+  scene(0).hide("it8");
+  lvl->showScene(16);
+  lvl->playSound("open");
 }
 
 }  // namespace scene8

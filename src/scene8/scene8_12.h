@@ -11,6 +11,7 @@ class scene8_12 : public lockout::Scene {
   void setup() override;
 
  private:
+  void onSolved();
   lockout::Keypad keypad;
 };
 

@@ -4,7 +4,7 @@ namespace scene8 {
 
 void scene8_8::setup() {
   hide({"it1", "it3", "switchOn"});
-  noPresses("switchOn");
+  showsState("switchOn");
   onPress("clickZone1", &scene8_8::onClickZone1);
   onPress("clickZone2", &scene8_8::onClickZone2);
 }

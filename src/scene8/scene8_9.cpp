@@ -7,7 +7,7 @@ namespace scene8 {
 void scene8_9::setup() {
   for (int i = 1; i <= 18; ++i) hide("it" + std::to_string(i));
   hide("doorsOpen");
-  noPresses("doorsOpen");
+  showsState("doorsOpen");
   onPress("it19", &scene8_9::onIt19);
   onPress("it18", &scene8_9::onIt18);
   lock.setup(*this, {.dials = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8"},

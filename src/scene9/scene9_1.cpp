@@ -16,7 +16,7 @@ constexpr std::array<Arrow, 6> kArrows = {
 
 void scene9_1::setup() {
   hide({"it1", "it3", "it5", "it6", "it8", "it10", "viewerDone"});
-  noPresses("viewerDone");  // the viewer's clear window once its pins stand right
+  showsState("viewerDone");  // the viewer's clear window once its pins stand right
   for (const auto& a : kArrows) onPress(a.name, [this, t = a.target] { lvl->showScene(t); });
   onPress("goto2", &scene9_1::onGoto2);
   // The slide frame and the film make a slide; the slide and the filter a red slide.

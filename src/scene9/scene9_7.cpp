@@ -14,14 +14,18 @@ void scene9_7::setup() {
   keypad.setup(*this, {.keys = keys,
                        .look = lockout::KeyLook::BrightDark,
                        .solution = {1, 3, 4, 5},
-                       .onSolved = [this] {
-                         scene(12).hide("it1");
-                         scene(12).show("it2");
-                         scene(0).hide("it7");
-                         scene(0).show("it6");
-                         lvl->showScene(12);
-                         lvl->playSound("ok");
-                       }});
+                       .onSolved = [this] { onSolved(); },
+                       .display = {.places = {"shown1", "shown2", "shown3", "shown4"}}});
+}
+
+// The compartment opens on its note.
+void scene9_7::onSolved() {
+  scene(12).hide("it1");
+  scene(12).show("it2");
+  scene(0).hide("it7");
+  scene(0).show("it6");
+  lvl->showScene(12);
+  lvl->playSound("ok");
 }
 
 }  // namespace scene9

@@ -1,11 +1,17 @@
 // Which answer step a tip speaks of: the first one the player has not
 // reached in this attempt, skipping steps that cannot be reported in play or
 // can no longer be (each level's texts say when, in "steps"):
-//   "steps": [{}, {"never": true}, {"lostWhen": {"scene": 3, "piece": "clickZone", "shown": false}},
-//             {"lostWhen": {"scene": 4, "piece": "it6", "shown": true, "notOn": 4}}]
-// A step is lost when any of its conditions holds (a list is allowed); a
-// condition holds when the piece shows as said and, with "notOn", the player
-// is not in that scene.
+//   "steps": [{}, {"never": true}, {"lostWhen": {"scene": 3, "piece": "clickZone", "shown":
+//   false}},
+//             {"lostWhen": {"scene": 4, "piece": "it6", "shown": true, "notOn": 4}},
+//             {"lostWhen": [{"gone": 2}, {"held": 5, "lost": 3}]}]
+// A step is lost when any of its conditions holds (a list is allowed). A
+// condition holds when all it names holds:
+//   "scene", "piece", "shown" (true if left out): the piece shows as said;
+//   "notOn": the player is not in that scene;
+//   "held": the item is in the inventory;
+//   "gone": the item was given in this attempt and is no longer held;
+//   "lost": that earlier step is out of reach.
 #pragma once
 
 #include <optional>

@@ -27,6 +27,7 @@
 #include "frame/LevelDef.h"
 #include "frame/LevelRegistry.h"
 #include "frame/Scene.h"
+#include "screens/HintPicker.h"
 
 namespace lockout {
 
@@ -243,11 +244,10 @@ void describe(const Clip& c, Hasher& h) {
 
 // Everything the level shows: every piece of every scene, the mechanics'
 // own entries, the inventory (as a multiset: its order changes nothing a
-// scene does), the scene on show, the answer steps, the bubble and the win.
-// Not the selection: every action sets it for itself before it presses, so
-// it changes nothing ahead. Not where the back control leads: no room reads
-// it, and it leads to a view the player came from, which is reachable
-// anyway in the same room.
+// scene does) and the items gone from it, the scene on show, the answer steps, the bubble and the
+// win. Not the selection: every action sets it for itself before it presses, so it changes nothing
+// ahead. Not where the back control leads: no room reads it, and it leads to a view the player came
+// from, which is reachable anyway in the same room.
 //
 // `roomOnly` leaves out the scenes' pieces and `skipItems` some items, to
 // tell whether a press on a puzzle changed anything beyond the puzzle and
@@ -263,6 +263,10 @@ Key stateKey(Level& level, bool roomOnly = false, const std::set<int>& skipItems
             inv.end());
   h.add(inv.size());
   for (int i : inv) h.add(static_cast<std::uint64_t>(i));
+  // Items given and gone again: the hints read them.
+  for (int i : level.itemsGained())
+    if (!std::binary_search(inv.begin(), inv.end(), i) && !skipItems.count(i))
+      h.add(static_cast<std::uint64_t>(i) << 32);
   h.add(level.answers().size());
   for (int a : level.answers()) h.add(static_cast<std::uint64_t>(a));
   h.add(level.combinations().size());
@@ -291,8 +295,24 @@ struct Node {
   // by setting that puzzle to its solution, so that the search does not walk
   // every setting of every dial.
   bool probe = false;
+  std::uint32_t answers = 0;  // the answer steps reported, one bit each
+  std::int8_t tip = -1;       // the step a tip would give here (-1: none)
   std::vector<std::uint32_t> next;
 };
+
+// What the hints make of a state: the steps reported and the one a tip gives.
+struct HintView {
+  std::uint32_t answers = 0;
+  std::int8_t tip = -1;
+};
+HintView hintView(Level& level) {
+  HintView v;
+  for (int a : level.answers())
+    if (a >= 0 && a < 32) v.answers |= 1u << a;
+  if (!level.won())
+    if (auto step = stepToHint(level)) v.tip = static_cast<std::int8_t>(*step);
+  return v;
+}
 
 // The puzzle mechanic of `scene` that `act` presses, if any.
 const Mechanic* mechanicPressed(const Scene& scene, const Act& act) {
@@ -332,6 +352,7 @@ struct Edge {
   int scene = 0;
   bool won = false;
   bool probe = false;
+  HintView hints;
 };
 struct Expansion {
   std::vector<Edge> edges;
@@ -383,7 +404,7 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
       // Reached by a press that leaves its puzzle unsolved: explored only by
       // setting that puzzle to its solution.
       bool probe = !level.won() && m && m->pending();
-      out.edges.push_back({act, key, level.currentIndex(), level.won(), probe});
+      out.edges.push_back({act, key, level.currentIndex(), level.won(), probe, hintView(level)});
       out.answers.insert(level.answers().begin(), level.answers().end());
     } catch (const std::exception& e) {
       std::string where = game.level() ? game.level()->current().name() : std::string("?");
@@ -491,6 +512,39 @@ std::vector<Expansion> expandLayer(Crew& crew, const LevelDef& def, const std::d
   return out;
 }
 
+// Every live state whose tip gives a step that no way on from it reports.
+// States are numbered in the order they were found, so the first one stuck
+// on a step is a shallowest.
+std::vector<StuckHint> stuckHints(Game& game, const LevelDef& def, const std::deque<Node>& nodes,
+                                  const std::vector<std::vector<std::uint32_t>>& into,
+                                  const std::vector<char>& live, int steps) {
+  std::vector<StuckHint> out;
+  for (int step = 0; step < steps && step < 32; ++step) {
+    std::vector<std::uint32_t> asked;
+    for (std::uint32_t u = 0; u < nodes.size(); ++u)
+      if (live[u] && nodes[u].tip == step) asked.push_back(u);
+    if (asked.empty()) continue;
+    // The states from which some way on reports the step.
+    std::vector<char> reaches(nodes.size(), 0);
+    std::deque<std::uint32_t> back;
+    for (std::uint32_t u = 0; u < nodes.size(); ++u)
+      if (nodes[u].answers >> step & 1u) reaches[u] = 1, back.push_back(u);
+    while (!back.empty()) {
+      auto v = back.front();
+      back.pop_front();
+      for (auto u : into[v])
+        if (!reaches[u]) reaches[u] = 1, back.push_back(u);
+    }
+    StuckHint stuck{step, {}, 0};
+    for (auto u : asked) {
+      if (reaches[u]) continue;
+      if (stuck.states++ == 0) stuck.path = described(game, def, pathTo(nodes, u));
+    }
+    if (stuck.states) out.push_back(std::move(stuck));
+  }
+  return out;
+}
+
 }  // namespace
 
 SolveReport solveLevel(Game& game, int number, const SolveOptions& options) {
@@ -507,8 +561,14 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
   std::set<int> reported;
   std::set<std::string> faultsSeen;
 
+  report.cap = options.maxStates;
   Level& opened = replay(game, def, {});
-  nodes.push_back({.key = stateKey(opened), .scene = opened.currentIndex(), .won = opened.won()});
+  HintView openedHints = hintView(opened);
+  nodes.push_back({.key = stateKey(opened),
+                   .scene = opened.currentIndex(),
+                   .won = opened.won(),
+                   .answers = openedHints.answers,
+                   .tip = openedHints.tip});
   index.emplace(nodes[0].key, 0);
   reported.insert(opened.answers().begin(), opened.answers().end());
   Crew crew(game,
@@ -542,7 +602,9 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
                            .act = std::move(e.act),
                            .scene = e.scene,
                            .won = e.won,
-                           .probe = e.probe});
+                           .probe = e.probe,
+                           .answers = e.hints.answers,
+                           .tip = e.hints.tip});
           layer.push_back(it->second);
         }
         nodes[from].next.push_back(it->second);
@@ -628,6 +690,7 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
   for (auto& d : report.deadEnds) d.states = entries[d.key].size();
   std::sort(report.deadEnds.begin(), report.deadEnds.end(),
             [](const DeadEnd& x, const DeadEnd& y) { return x.key < y.key; });
+  report.stuckHints = stuckHints(game, def, nodes, into, live, steps);
   return report;
 }
 

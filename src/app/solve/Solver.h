@@ -33,9 +33,19 @@ struct DeadEnd {
   size_t states = 0;              // dead states this action leads into (first way in counted)
 };
 
+// A state from which the room can still be won, but whose tip speaks of a
+// step that can no longer be reported: the player is told to do what cannot
+// be done, and never hears of the way on.
+struct StuckHint {
+  int step = 0;                   // the step the tip gives
+  std::vector<SolveAction> path;  // a shortest way into such a state
+  size_t states = 0;              // how many states are stuck on it
+};
+
 struct SolveReport {
   int level = 0;
   bool complete = true;  // false when the state limit cut the search short
+  size_t cap = 0;        // that limit
   size_t states = 0;
   bool escapable = false;
   std::vector<std::string> opening;  // what the opening of the level needs (its timers)
@@ -44,7 +54,8 @@ struct SolveReport {
   std::vector<int> stepsMarkedNever;  // what the level's texts say cannot be reported
   std::vector<DeadEnd> deadEnds;      // sorted by key
   size_t deadStates = 0;
-  std::vector<std::string> faults;  // actions that threw, with their path
+  std::vector<StuckHint> stuckHints;  // by step
+  std::vector<std::string> faults;    // actions that threw, with their path
   // The actions that led to the most new states, with their counts: where
   // to look when a room's search grows too large.
   std::vector<std::pair<size_t, std::string>> busiest;

@@ -10,7 +10,10 @@
 // room's search grows.
 // With --known, DIR/levelN.deadends lists the dead ends that are known and
 // explained; the run fails when a level cannot be escaped, its win does not
-// replay, an action throws, or a dead end is new or unexplained.
+// replay, an action throws, the search stops at its cap, a dead end is new,
+// unexplained or listed but gone, a step is never reported without the
+// texts marking it "never" (or the other way round), or a tip gives a step
+// that can no longer be reported.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +24,7 @@
 
 #include "app/play/CommandLine.h"
 #include "app/solve/Solver.h"
+#include "app/solve/Verdict.h"
 #include "frame/Game.h"
 #include "frame/LevelRegistry.h"
 
@@ -102,7 +106,6 @@ int main(int argc, char** argv) {
     for (int n : levels) {
       if (!findLevel(n)) return usage("level " + std::to_string(n) + " is not built");
       SolveReport r = solveLevel(game, n, options);
-      std::vector<std::string> faults = r.faults;
       std::cout << "level " << n << ": " << r.states << " states"
                 << (r.complete ? "" : " (cut short at the state limit)") << ", "
                 << (r.escapable
@@ -115,35 +118,28 @@ int main(int argc, char** argv) {
                 << " (marked never in the texts: " << joined(r.stepsMarkedNever) << ")\n";
       std::cout << "  dead ends: " << r.deadEnds.size() << " ways in, " << r.deadStates
                 << " dead states\n";
-      auto known = knownDir.empty()
-                       ? std::map<std::string, std::string>{}
-                       : readKnownDeadEnds(knownDir + "/level" + std::to_string(n) + ".deadends");
+      KnownFacts known = knownDir.empty() ? KnownFacts{} : readKnownFacts(knownDir, n);
       for (const auto& d : r.deadEnds) {
-        auto k = known.find(d.key);
+        auto k = known.deadEnds.find(d.key);
         std::cout << "    " << d.key << "  (" << d.states << " states)";
-        if (!knownDir.empty()) {
-          if (k == known.end()) {
-            std::cout << "  NEW";
-            faults.push_back("a new dead end: " + d.key);
-          } else if (k->second.empty()) {
-            faults.push_back("a dead end without its explanation: " + d.key);
-          } else {
-            std::cout << "  known: " << k->second;
-          }
-        }
+        if (k != known.deadEnds.end()) std::cout << "  known: " << k->second;
         std::cout << "\n      way in:";
         for (const auto& a : d.path) std::cout << " " << a.label << ";";
         std::cout << "\n";
       }
-      for (const auto& [key, why] : known) {
-        bool found = false;
-        for (const auto& d : r.deadEnds) found = found || d.key == key;
-        if (!found) std::cout << "    (listed but no longer found: " << key << ")\n";
+      for (const auto& s : r.stuckHints) {
+        std::cout << "  stuck hint: the tip gives step " << s.step << " in " << s.states
+                  << " states that cannot report it; a way in:\n";
+        for (const auto& a : s.path)
+          for (const auto& l : a.lines) std::cout << "    " << l << "\n";
       }
-      if (!r.escapable) faults.push_back("the win cannot be reached");
-      // A search cut short still proves the win; its dead ends are not judged.
-      if (!r.complete)
-        std::cout << "  (dead ends not judged: the search stopped at " << r.states << " states)\n";
+      std::vector<std::string> faults;
+      if (knownDir.empty()) {
+        faults = r.faults;
+        if (!r.escapable) faults.push_back("the win cannot be reached");
+      } else {
+        faults = verdict(r, known);
+      }
       std::string why;
       if (r.escapable && !replayWins(game, winScript(r), why))
         faults.push_back("the win does not replay: " + why);

@@ -149,7 +149,8 @@
     page.view = s;
     if (s.tap) {
       const key = s.level + ":" + s.tap.serial;
-      if (key !== page.lastTap) page.taps.push({ level: s.level, serial: s.tap.serial, nothing: s.tap.nothing });
+      if (key !== page.lastTap && page.taps.length < 5000)
+        page.taps.push({ level: s.level, serial: s.tap.serial, nothing: s.tap.nothing });
       page.lastTap = key;
       // The ripple moves on with every frame of the screen until it is over.
       if (!rippling) {

@@ -1,0 +1,85 @@
+#include "app/solve/Verdict.h"
+
+#include <algorithm>
+#include <set>
+
+namespace lockout {
+
+namespace {
+
+std::string listed(const std::vector<int>& steps) {
+  std::string s;
+  for (int x : steps) s += (s.empty() ? "" : ", ") + std::to_string(x);
+  return s;
+}
+
+// What the search found against what a list knows: each finding must be
+// listed with its reason, and each listed entry must still be found.
+template <class Found, class KeyOf, class Told>
+void checkListed(const std::vector<Found>& found, const std::map<std::string, std::string>& known,
+                 KeyOf keyOf, Told told, const std::string& what, std::vector<std::string>& faults,
+                 const std::string& where = "") {
+  std::set<std::string> keys;
+  for (const auto& f : found) {
+    std::string key = keyOf(f);
+    keys.insert(key);
+    auto k = known.find(key);
+    if (k == known.end())
+      faults.push_back(told(f));
+    else if (k->second.empty())
+      faults.push_back("a " + what + " without its explanation: " + key);
+  }
+  for (const auto& [key, why] : known)
+    if (!keys.count(key))
+      faults.push_back("a listed " + what + " no longer occurs: " + key + where);
+}
+
+}  // namespace
+
+KnownFacts readKnownFacts(const std::string& dir, int level) {
+  KnownFacts known;
+  known.file = dir + "/level" + std::to_string(level) + ".deadends";
+  known.deadEnds = readKnownDeadEnds(known.file);
+  known.stuckHints = readKnownDeadEnds(dir + "/level" + std::to_string(level) + ".stuck");
+  return known;
+}
+
+std::vector<std::string> verdict(const SolveReport& r, const KnownFacts& known) {
+  std::vector<std::string> faults = r.faults;
+  if (!r.escapable) faults.push_back("the win cannot be reached");
+  // A search cut short proves nothing of the states it did not reach: no
+  // dead end, no stuck hint, no step that is never reported.
+  if (!r.complete) {
+    faults.push_back("level " + std::to_string(r.level) + ": the search stopped at its cap of " +
+                     std::to_string(r.cap) + " states, so the room is not judged");
+    return faults;
+  }
+  std::vector<int> unmarked, reported;
+  std::set_difference(r.stepsNeverReached.begin(), r.stepsNeverReached.end(),
+                      r.stepsMarkedNever.begin(), r.stepsMarkedNever.end(),
+                      std::back_inserter(unmarked));
+  std::set_difference(r.stepsMarkedNever.begin(), r.stepsMarkedNever.end(),
+                      r.stepsNeverReached.begin(), r.stepsNeverReached.end(),
+                      std::back_inserter(reported));
+  if (!unmarked.empty())
+    faults.push_back("answer steps never reported but not marked \"never\" in the texts: " +
+                     listed(unmarked));
+  if (!reported.empty())
+    faults.push_back("answer steps marked \"never\" in the texts but reported in play: " +
+                     listed(reported));
+  checkListed(
+      r.deadEnds, known.deadEnds, [](const DeadEnd& d) { return d.key; },
+      [](const DeadEnd& d) { return "a new dead end: " + d.key; }, "dead end", faults,
+      " (in " + known.file + ")");
+  checkListed(
+      r.stuckHints, known.stuckHints,
+      [](const StuckHint& s) { return "step " + std::to_string(s.step); },
+      [](const StuckHint& s) {
+        return "a stuck hint: the tip gives step " + std::to_string(s.step) + " in " +
+               std::to_string(s.states) + " states that can no longer report it";
+      },
+      "stuck hint", faults);
+  return faults;
+}
+
+}  // namespace lockout

@@ -1,0 +1,29 @@
+// What a level's search must show to pass, judged against what the tests
+// know of the room (tests/solve/levelN.*): every fault of the room, and
+// every entry of those lists that no longer holds, so that they stay true.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/solve/Solver.h"
+
+namespace lockout {
+
+struct KnownFacts {
+  std::string file;                             // the dead-end list, named in faults
+  std::map<std::string, std::string> deadEnds;  // "SCENE: ACTION" -> why
+  // Stuck hints waiting for their mend, "step N" -> why (levelN.stuck).
+  std::map<std::string, std::string> stuckHints;
+};
+
+// Reads DIR/levelN.deadends and DIR/levelN.stuck, in the same form; a
+// missing file knows nothing.
+KnownFacts readKnownFacts(const std::string& dir, int level);
+
+// Every reason the level fails; empty when it passes. Not judged here: the
+// win's replay, which needs a game.
+std::vector<std::string> verdict(const SolveReport& report, const KnownFacts& known);
+
+}  // namespace lockout
