@@ -40,17 +40,39 @@ TEST(ArtLoader, BoundsOfEveryKindOfGeometry) {
       {"path lines", R"x(<path id="a" d="M10 10 L20 30 H5 V-2 Z"/>)x", {5, -2, 20, 30}},
       {"relative path", R"x(<path id="a" d="m10 10 l10 0 l0 10 h-30 v5 z"/>)x", {-10, 10, 20, 25}},
       {"implicit lineto", R"x(<path id="a" d="M0 0 10 10 20 0"/>)x", {0, 0, 20, 10}},
-      {"cubic bulges past its ends", R"x(<path id="a" d="M0 0 C0 40 40 40 40 0"/>)x", {0, 0, 40, 30}, 0.1},
-      {"smooth cubic", R"x(<path id="a" d="M0 0 C0 20 20 20 20 0 S40 -20 40 0"/>)x", {0, -15, 40, 15}, 0.1},
+      {"cubic bulges past its ends",
+       R"x(<path id="a" d="M0 0 C0 40 40 40 40 0"/>)x",
+       {0, 0, 40, 30},
+       0.1},
+      {"smooth cubic",
+       R"x(<path id="a" d="M0 0 C0 20 20 20 20 0 S40 -20 40 0"/>)x",
+       {0, -15, 40, 15},
+       0.1},
       {"quadratic", R"x(<path id="a" d="M0 0 Q20 40 40 0"/>)x", {0, 0, 40, 20}, 0.1},
       {"smooth quadratic", R"x(<path id="a" d="M0 0 Q10 20 20 0 T40 0"/>)x", {0, -10, 40, 10}, 0.1},
-      {"half circle arc", R"x(<path id="a" d="M0 50 A50 50 0 0 1 100 50"/>)x", {0, 0, 100, 50}, 0.1},
-      {"arc with packed flags", R"x(<path id="a" d="M0 50 a50 50 0 0 0 100 0"/>)x", {0, 50, 100, 100}, 0.1},
-      {"translate and scale", R"x(<g id="a" transform="translate(100 50) scale(2)"><rect width="10" height="5"/></g>)x", {100, 50, 120, 60}},
-      {"rotate about a point", R"x(<rect id="a" x="0" y="0" width="20" height="10" transform="rotate(90 10 5)"/>)x", {5, -5, 15, 15}},
-      {"matrix", R"x(<rect id="a" width="10" height="10" transform="matrix(1 0 0 1 5 6)"/>)x", {5, 6, 15, 16}},
-      {"nested groups", R"x(<g id="a" transform="translate(10 0)"><g transform="translate(0 10)"><circle r="5"/></g></g>)x", {5, 5, 15, 15}},
-      {"defs draw nothing", R"x(<g id="a"><defs><rect width="900" height="900"/></defs><rect width="1" height="1"/></g>)x", {0, 0, 1, 1}},
+      {"half circle arc",
+       R"x(<path id="a" d="M0 50 A50 50 0 0 1 100 50"/>)x",
+       {0, 0, 100, 50},
+       0.1},
+      {"arc with packed flags",
+       R"x(<path id="a" d="M0 50 a50 50 0 0 0 100 0"/>)x",
+       {0, 50, 100, 100},
+       0.1},
+      {"translate and scale",
+       R"x(<g id="a" transform="translate(100 50) scale(2)"><rect width="10" height="5"/></g>)x",
+       {100, 50, 120, 60}},
+      {"rotate about a point",
+       R"x(<rect id="a" x="0" y="0" width="20" height="10" transform="rotate(90 10 5)"/>)x",
+       {5, -5, 15, 15}},
+      {"matrix",
+       R"x(<rect id="a" width="10" height="10" transform="matrix(1 0 0 1 5 6)"/>)x",
+       {5, 6, 15, 16}},
+      {"nested groups",
+       R"x(<g id="a" transform="translate(10 0)"><g transform="translate(0 10)"><circle r="5"/></g></g>)x",
+       {5, 5, 15, 15}},
+      {"defs draw nothing",
+       R"x(<g id="a"><defs><rect width="900" height="900"/></defs><rect width="1" height="1"/></g>)x",
+       {0, 0, 1, 1}},
   };
   for (const auto& c : cases) {
     Rect r = boundsOf(c.element);
@@ -59,6 +81,46 @@ TEST(ArtLoader, BoundsOfEveryKindOfGeometry) {
     EXPECT_NEAR(r.x1, c.want.x1, c.tolerance) << c.what;
     EXPECT_NEAR(r.y1, c.want.y1, c.tolerance) << c.what;
   }
+}
+
+TEST(ArtLoader, PaintBoundsLeaveOutWhatShowsNothing) {
+  struct Case {
+    const char* what;
+    std::string element;
+    Rect want;  // empty: nothing shows
+  } cases[] = {
+      {"filled", R"x(<rect id="a" x="10" y="20" width="30" height="40"/>)x", {10, 20, 40, 60}},
+      {"press area",
+       R"x(<rect id="a" x="10" y="20" width="30" height="40" fill-opacity="0"/>)x",
+       {}},
+      {"outline",
+       R"x(<rect id="a" x="10" y="20" width="30" height="40" fill="none" stroke="#000"/>)x",
+       {10, 20, 40, 60}},
+      {"no fill, no stroke",
+       R"x(<rect id="a" x="10" y="20" width="30" height="40" fill="none"/>)x",
+       {}},
+      {"line without stroke", R"x(<line id="a" x1="0" y1="0" x2="9" y2="9"/>)x", {}},
+      {"inherited",
+       R"x(<g id="a" fill-opacity="0"><rect x="0" y="0" width="5" height="5"/><rect x="50" y="50" width="5" height="5" stroke="#000"/></g>)x",
+       {50, 50, 55, 55}},
+      {"transparent group",
+       R"x(<g id="a" opacity="0"><rect x="0" y="0" width="5" height="5"/></g>)x",
+       {}},
+  };
+  for (const auto& c : cases) {
+    auto doc = ArtDocument::parse(svg(c.element), "t.svg");
+    Rect got = doc->elements().at(0).paintBounds.at(0);
+    EXPECT_EQ(got.empty(), c.want.empty()) << c.what;
+    if (!c.want.empty())
+      EXPECT_TRUE(got.x0 == c.want.x0 && got.y0 == c.want.y0 && got.x1 == c.want.x1 &&
+                  got.y1 == c.want.y1)
+          << c.what;
+  }
+  auto doc = ArtDocument::parse(
+      svg(R"x(<rect width="960" height="640"/><rect id="a" x="1" y="1" width="2" height="2"/><rect x="5" y="6" width="7" height="8" fill-opacity="0"/><path d="M10 10 H20 V30"/>)x"),
+      "t.svg");
+  ASSERT_EQ(doc->unnamed().size(), 2u) << "the unnamed drawing, an invisible rectangle left out";
+  EXPECT_EQ(doc->unnamed()[1].paintBounds.x1, 20);
 }
 
 TEST(ArtLoader, NamedChildrenFramesAndMarks) {
@@ -89,7 +151,9 @@ TEST(ArtLoader, NamedChildrenFramesAndMarks) {
 }
 
 TEST(ArtLoader, WritesEachPieceInTheStateOfItsClip) {
-  auto doc = ArtDocument::parse(svg(R"x(<g id="d"><g data-frame="1"><rect width="1" height="1" fill="#111"/></g><g data-frame="2" display="none"><rect width="1" height="1" fill="#222"/></g></g><rect id="h" width="2" height="2"/>)x"), "t.svg");
+  auto doc = ArtDocument::parse(
+      svg(R"x(<g id="d"><g data-frame="1"><rect width="1" height="1" fill="#111"/></g><g data-frame="2" display="none"><rect width="1" height="1" fill="#222"/></g></g><rect id="h" width="2" height="2"/>)x"),
+      "t.svg");
   Clip scene;
   doc->instantiate(scene, doc);
   scene.child("d")->gotoFrame(2);
@@ -98,7 +162,8 @@ TEST(ArtLoader, WritesEachPieceInTheStateOfItsClip) {
   doc->writeContent(out, [&](int i) { return scene.children()[static_cast<size_t>(i)].get(); });
   EXPECT_EQ(out.find("#111"), std::string::npos);
   EXPECT_NE(out.find("#222"), std::string::npos);
-  EXPECT_EQ(out.find("display=\"none\""), std::string::npos) << "the shown frame loses its display=none";
+  EXPECT_EQ(out.find("display=\"none\""), std::string::npos)
+      << "the shown frame loses its display=none";
   EXPECT_EQ(out.find("id=\"h\""), std::string::npos) << "hidden pieces are not drawn";
 }
 
@@ -121,8 +186,9 @@ TEST(ArtLoader, TextInsideMatchesTheWholeDocument) {
   }
   std::string wrapped;
   doc->writeText(wrapped, 0, "one two three");
-  EXPECT_EQ(wrapped,
-            "<tspan x=\"40\" dy=\"0\">one two</tspan><tspan x=\"40\" dy=\"13.000000\">three</tspan>");
+  EXPECT_EQ(
+      wrapped,
+      "<tspan x=\"40\" dy=\"0\">one two</tspan><tspan x=\"40\" dy=\"13.000000\">three</tspan>");
   std::string plain;
   doc->writeText(plain, 1, "a < b");
   EXPECT_EQ(plain, "a &lt; b");
@@ -136,15 +202,20 @@ TEST(ArtLoader, FaultsNameTheFileAndLine) {
   } cases[] = {
       {"malformed XML", svg("<g id=\"a\">\n<rect/>\n"), "t.svg:"},
       {"not an svg", "<html/>", "t.svg:1: the root element is not <svg>"},
-      {"bad path", svg("<rect/>\n<path id=\"p\" d=\"M0 0 L1 x\"/>"), "t.svg:3: p: bad number in path data"},
-      {"unknown path command", svg("<path id=\"p\" d=\"M0 0 K1 1\"/>"), "t.svg:2: p: unknown path command 'K'"},
-      {"frame gap", svg("<g id=\"d\">\n<g data-frame=\"1\"/>\n<g data-frame=\"3\"/></g>"), "t.svg:4: d: frames must be numbered"},
-      {"twice the same id", svg("<rect id=\"a\"/>\n<rect id=\"a\"/>"), "t.svg:3: the id \"a\" is used twice"},
+      {"bad path", svg("<rect/>\n<path id=\"p\" d=\"M0 0 L1 x\"/>"),
+       "t.svg:3: p: bad number in path data"},
+      {"unknown path command", svg("<path id=\"p\" d=\"M0 0 K1 1\"/>"),
+       "t.svg:2: p: unknown path command 'K'"},
+      {"frame gap", svg("<g id=\"d\">\n<g data-frame=\"1\"/>\n<g data-frame=\"3\"/></g>"),
+       "t.svg:4: d: frames must be numbered"},
+      {"twice the same id", svg("<rect id=\"a\"/>\n<rect id=\"a\"/>"),
+       "t.svg:3: the id \"a\" is used twice"},
       {"bad transform", svg("<rect id=\"a\" transform=\"spin(3)\"/>"), "t.svg:2: a: bad transform"},
       {"bad length", svg("<rect id=\"a\" width=\"wide\"/>"), "t.svg:2: a: <rect> has a bad width"},
       {"fault deep in a piece", svg("<g id=\"lamp\">\n<g>\n<circle r=\"big\"/></g></g>"),
        "t.svg:4: lamp: <circle> has a bad r \"big\""},
-      {"bad hit rectangle", svg("<rect id=\"a\" data-hit=\"1 2 3\"/>"), "t.svg:2: a: data-hit must be"},
+      {"bad hit rectangle", svg("<rect id=\"a\" data-hit=\"1 2 3\"/>"),
+       "t.svg:2: a: data-hit must be"},
       {"frame number beyond any count", svg("<g id=\"d\">\n<g data-frame=\"1e300\"/></g>"),
        "t.svg:3: d: bad data-frame \"1e300\""},
       {"nesting that would overflow the stack",
@@ -156,7 +227,8 @@ TEST(ArtLoader, FaultsNameTheFileAndLine) {
       ArtDocument::parse(c.text, "t.svg");
       ADD_FAILURE() << c.what << ": no error";
     } catch (const ArtError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.what << ": " << e.what();
     }
   }
 }
@@ -176,7 +248,8 @@ TEST(ArtLoader, MissingFileIsAnErrorNamingIt) {
     ArtDocument::load("/nonexistent/scene1_1.svg");
     ADD_FAILURE() << "no error";
   } catch (const ArtError& e) {
-    EXPECT_NE(std::string(e.what()).find("/nonexistent/scene1_1.svg: cannot open"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/scene1_1.svg: cannot open"),
+              std::string::npos);
   }
 }
 

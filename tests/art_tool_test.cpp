@@ -1,11 +1,13 @@
 // The art tool's own logic: which steps of a script make a cell of the
-// contact sheet, and what the colour vision simulation does to pixels.
+// contact sheet, what the colour vision simulation does to pixels, and the
+// check's rules on the fixture board tests/fixtures/art/scene90/scene90_3.svg.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <sstream>
 
 #include "TestGame.h"
+#include "app/art/Check.h"
 #include "app/art/Sheet.h"
 #include "app/art/Vision.h"
 #include "app/play/Script.h"
@@ -155,6 +157,68 @@ TEST(ColourVision, KeepsAlphaAndStaysPremultiplied) {
   EXPECT_EQ(seen(Vision::Deuteranopia, 0x00000000), 0u);
   EXPECT_EQ(visionNamed("gray"), Vision::Grey);
   EXPECT_FALSE(visionNamed("red"));
+}
+
+// The fixture's third scene with its code: button and button2 react, glow
+// follows button's state without a handler, gate is a declared cover over
+// button2, readout only shows state.
+std::vector<std::string> checkBoard(TestGame& t, std::function<void(Scene&)> more = {}) {
+  Level& level = t.open({scene({}), scene({}), scene([more](Scene& s) {
+                           s.onPress("button", std::function<void()>([&s] { s.hide("glow"); }));
+                           s.onPress("button2", std::function<void()>([] {}));
+                           s.cover("gate", "button2");
+                           s.showsState("readout");
+                           if (more) more(s);
+                         })});
+  std::vector<std::string> faults;
+  for (auto& f : checkLevelArt(level))
+    if (f.rfind("scene90_3", 0) == 0) faults.push_back(f);
+  return faults;
+}
+
+bool names(const std::vector<std::string>& faults, const std::string& start) {
+  for (const auto& f : faults)
+    if (f.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+TEST(ArtCheck, NothingButBackgroundRunsUnderTheRightColumn) {
+  TestGame t;
+  auto faults = checkBoard(t);
+  // Faults: a piece that ends under the column, a frame that moves there,
+  // an outline drawn into it, unnamed drawing cut by it.
+  for (const char* start : {"scene90_3: child shelf: right column: draws from x 780 to 880",
+                            "scene90_3: child lamp: right column: frame 2 draws",
+                            "scene90_3: child outlined: right column",
+                            "scene90_3: background at line 6: right column: ends at x 900"})
+    EXPECT_TRUE(names(faults, start)) << start;
+  // Allowed: a floor painted through to the edge, a seam wholly in the column,
+  // a darkness over the whole width, an invisible press area.
+  for (const char* start : {"scene90_3: background at line 4", "scene90_3: background at line 5",
+                            "scene90_3: child darkness", "scene90_3: child zone"})
+    EXPECT_FALSE(names(faults, start)) << start;
+}
+
+TEST(ArtCheck, APieceThatOnlyShowsStateTakesNoPresses) {
+  {
+    TestGame t;
+    auto faults = checkBoard(t);
+    EXPECT_TRUE(names(faults,
+                      "scene90_3: child glow: shows state: nothing handles its presses, "
+                      "yet it takes them over button"));
+    EXPECT_FALSE(names(faults, "scene90_3: child gate")) << "a declared cover is a gate";
+    EXPECT_FALSE(names(faults, "scene90_3: child readout"));
+  }
+  {
+    TestGame t;
+    EXPECT_FALSE(
+        names(checkBoard(t, [](Scene& s) { s.showsState("glow"); }), "scene90_3: child glow"));
+  }
+  {
+    TestGame t;
+    auto faults = checkBoard(t, [](Scene& s) { s.piece("readout").setTakesPresses(true); });
+    EXPECT_TRUE(names(faults, "scene90_3: child readout: shows state: takes presses"));
+  }
 }
 
 }  // namespace

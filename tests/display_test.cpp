@@ -2,6 +2,8 @@
 // inside a press.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "display/Clip.h"
 #include "display/Clock.h"
 #include "display/HitTest.h"
@@ -108,7 +110,8 @@ TEST(Dispatch, HandlerMayAttachAnotherThatRunsFromTheNextPress) {
 TEST(Clip, RotationReadsBetweenMinus180And180) {
   struct Case {
     double set, read;
-  } cases[] = {{0, 0}, {90, 90}, {180, 180}, {270, -90}, {360, 0}, {-90, -90}, {450, 90}, {-180, 180}};
+  } cases[] = {{0, 0},   {90, 90},   {180, 180}, {270, -90},
+               {360, 0}, {-90, -90}, {450, 90},  {-180, 180}};
   for (auto c : cases) {
     Clip clip;
     clip.setRotation(c.set);
@@ -169,6 +172,49 @@ TEST(Clock, TimerSetByATimerFiresWithinTheSameAdvance) {
   clock.advance(60000);
   EXPECT_EQ(at, (std::vector<Clock::Micros>{100000, 150000}));
   EXPECT_EQ(clock.now(), 60000000);
+}
+
+// A room's clock follows the game's: one timeline while they move together,
+// and the room's alone while its kept presses are played again.
+TEST(Clock, AFollowerFiresAmongTheLeadersTimersAndCanMoveAlone) {
+  Clock game;
+  game.advance(1000);
+  Clock room;
+  game.follow(room);
+  std::vector<std::string> fired;
+  room.callLater(20, [&] { fired.push_back("room 20"); });
+  game.callLater(10, [&] { fired.push_back("game 10"); });
+  game.callLater(20, [&] { fired.push_back("game 20"); });  // set later: fires after the tie
+  room.callLater(5, [&] { fired.push_back("room 5"); });
+  EXPECT_EQ(game.untilNext(), 5000);
+  game.advance(30);
+  EXPECT_EQ(fired, (std::vector<std::string>{"room 5", "game 10", "room 20", "game 20"}));
+
+  fired.clear();
+  game.callLater(50, [&] { fired.push_back("reward"); });
+  room.callLater(40, [&] { fired.push_back("bubble"); });
+  room.advance(100);  // a replay: the room's time alone
+  EXPECT_EQ(fired, (std::vector<std::string>{"bubble"}));
+  EXPECT_EQ(game.now(), 1'030'000) << "the game's clock has not moved";
+  room.callLater(60, [&] { fired.push_back("room after"); });
+  game.advance(60);
+  EXPECT_EQ(fired, (std::vector<std::string>{"bubble", "reward", "room after"}));
+}
+
+TEST(Clock, ARoomClosedByItsOwnTimerIsLeftAlone) {
+  Clock game;
+  auto room = std::make_unique<Clock>();
+  game.follow(*room);
+  int after = 0;
+  room->callLater(10, [&] {
+    game.unfollow(*room);
+    room.reset();
+  });
+  game.callLater(20, [&] { ++after; });
+  game.advance(30);
+  EXPECT_EQ(room, nullptr);
+  EXPECT_EQ(after, 1);
+  EXPECT_TRUE(game.idle());
 }
 
 }  // namespace

@@ -128,6 +128,28 @@ TEST(Shell, AResumedRoomShowsNoOutlinesOfTheFinder) {
   EXPECT_FALSE(again.game.level()->hotspotsShown());
 }
 
+TEST(Shell, AResumeLeavesTheGamesClockAndAPendingRewardAlone) {
+  Disk disk;
+  {
+    GameRun run(disk);
+    run.game.openWindow(std::make_shared<RateBox>(run.game));
+    run.game.click(run.game.topWindow()->child("btn1")->hitArea().centre());
+    run.shell.playLevel(1);
+    run.play("wait 1\nnext\nwait 5000\npress goto3\nwait 5000\nnext\nwait 5000\npress clickZone1\n"
+             "wait 5000\nnext\nwait 5000\npress it1\nwait 5000\nnext\nwait 5000\npress it2\n");
+  }  // closed at once: the reward is due a minute from now
+  GameRun again(disk);
+  const Clock::Micros before = again.game.clock().now();
+  again.shell.playLevel(1);
+  EXPECT_EQ(again.game.level()->currentIndex(), 5) << "the room came back, its own timers run";
+  EXPECT_EQ(again.game.clock().now(), before) << "the replay did not move the game's clock";
+  EXPECT_EQ(again.game.tipsNum, Game::kStartingTips) << "the reward is not paid early";
+  again.game.clock().advance(RateBox::kRewardDelayMs - 1);
+  EXPECT_EQ(again.game.tipsNum, Game::kStartingTips) << "nor late";
+  again.game.clock().advance(1);
+  EXPECT_EQ(again.game.tipsNum, Game::kStartingTips + 1);
+}
+
 TEST(Shell, AnAttemptThatNoLongerReplaysStartsAfresh) {
   Disk disk;
   {
@@ -301,6 +323,29 @@ TEST(Shell, ATipThatArrivesShowsAtOnceInTheOpenHints) {
   EXPECT_NE(run.textOf("tips").find(std::to_string(Game::kStartingTips + 1)), std::string::npos);
   EXPECT_EQ(*run.game.level()->ui.child("tips")->text(), std::to_string(Game::kStartingTips + 1))
       << "and in the bar";
+}
+
+TEST(Shell, TheSoundSettingShowsOnTheMenuAndTheBar) {
+  Disk disk;
+  GameRun run(disk);
+  Clip& menuIcon = run.top().part("sound");
+  EXPECT_EQ(menuIcon.frame(), 1);
+  run.game.press(menuIcon.hitArea().centre());
+  EXPECT_FALSE(run.game.soundOn) << "the menu's icon turns it";
+  EXPECT_EQ(menuIcon.frame(), 2);
+
+  run.shell.playLevel(2);
+  Clip& badge = *run.game.level()->ui.child("sound");
+  Clip& toast = *run.game.level()->ui.child("soundToast");
+  EXPECT_EQ(badge.frame(), 2) << "the bar opens showing the setting";
+  EXPECT_FALSE(toast.visible());
+  run.shell.setSound(true);  // as M does
+  EXPECT_EQ(badge.frame(), 1);
+  EXPECT_TRUE(toast.visible()) << "a change is shown where the player looks";
+  EXPECT_EQ(toast.frame(), 1);
+  run.game.clock().advance(1000);
+  EXPECT_FALSE(toast.visible()) << "for a moment";
+  EXPECT_FALSE(badge.takesPresses() || toast.takesPresses());
 }
 
 TEST(Shell, AStoreThatCannotBeWrittenIsToldOnce) {

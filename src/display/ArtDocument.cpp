@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <rapidxml/rapidxml.hpp>
 #include <set>
 #include <sstream>
-
-#include <rapidxml/rapidxml.hpp>
 
 #include "display/ArtError.h"
 #include "display/Clip.h"
@@ -21,7 +20,9 @@ namespace {
 
 constexpr int kParseFlags = rapidxml::parse_non_destructive | rapidxml::parse_no_element_values;
 
-std::string_view nameOf(const Node* n) { return {n->name(), n->name_size()}; }
+std::string_view nameOf(const Node* n) {
+  return {n->name(), n->name_size()};
+}
 
 std::optional<std::string_view> attr(const Node* n, std::string_view name) {
   for (const Attr* a = n->first_attribute(); a; a = a->next_attribute())
@@ -31,17 +32,17 @@ std::optional<std::string_view> attr(const Node* n, std::string_view name) {
 }
 
 bool isDrawable(std::string_view tag) {
-  static const std::set<std::string_view> drawable = {"g",       "rect",     "circle", "ellipse",
-                                                      "line",    "polyline", "polygon", "path",
-                                                      "text",    "image",    "use",    "a"};
+  static const std::set<std::string_view> drawable = {"g",    "rect",     "circle",  "ellipse",
+                                                      "line", "polyline", "polygon", "path",
+                                                      "text", "image",    "use",     "a"};
   return drawable.count(tag) > 0;
 }
 
 bool isHiddenContainer(std::string_view tag) {
   static const std::set<std::string_view> hidden = {
-      "defs",   "clipPath", "mask",     "pattern", "linearGradient", "radialGradient",
-      "style",  "title",    "desc",     "metadata", "filter",        "symbol",
-      "marker", "script",   "foreignObject"};
+      "defs",           "clipPath", "mask",   "pattern", "linearGradient",
+      "radialGradient", "style",    "title",  "desc",    "metadata",
+      "filter",         "symbol",   "marker", "script",  "foreignObject"};
   return hidden.count(tag) > 0;
 }
 
@@ -58,11 +59,16 @@ std::string decodeEntities(std::string_view raw) {
       continue;
     }
     std::string_view ent = raw.substr(i + 1, semi - i - 1);
-    if (ent == "amp") out += '&';
-    else if (ent == "lt") out += '<';
-    else if (ent == "gt") out += '>';
-    else if (ent == "quot") out += '"';
-    else if (ent == "apos") out += '\'';
+    if (ent == "amp")
+      out += '&';
+    else if (ent == "lt")
+      out += '<';
+    else if (ent == "gt")
+      out += '>';
+    else if (ent == "quot")
+      out += '"';
+    else if (ent == "apos")
+      out += '\'';
     else {
       out.append(raw.substr(i, semi - i + 1));
     }
@@ -91,10 +97,14 @@ size_t tooDeep(std::string_view t) {
   for (size_t i = 0; i < t.size(); ++i) {
     if (t[i] != '<') continue;
     std::string_view rest = t.substr(i);
-    if (rest.starts_with("<!--")) i = skipTo(i + 4, "-->");
-    else if (rest.starts_with("<![CDATA[")) i = skipTo(i + 9, "]]>");
-    else if (rest.starts_with("<?")) i = skipTo(i + 2, "?>");
-    else if (rest.starts_with("<!")) i = skipTo(i + 2, ">");
+    if (rest.starts_with("<!--"))
+      i = skipTo(i + 4, "-->");
+    else if (rest.starts_with("<![CDATA["))
+      i = skipTo(i + 9, "]]>");
+    else if (rest.starts_with("<?"))
+      i = skipTo(i + 2, "?>");
+    else if (rest.starts_with("<!"))
+      i = skipTo(i + 2, ">");
     else if (rest.starts_with("</")) {
       depth = std::max(0, depth - 1);
       i = skipTo(i + 2, ">");
@@ -135,8 +145,9 @@ struct ArtDocument::Impl {
     auto v = attr(n, name);
     if (!v) return fallback;
     auto d = svg::parseLength(*v);
-    if (!d) fail(n, "<" + std::string(nameOf(n)) + "> has a bad " + std::string(name) + " \"" +
-                        std::string(*v) + "\"");
+    if (!d)
+      fail(n, "<" + std::string(nameOf(n)) + "> has a bad " + std::string(name) + " \"" +
+                  std::string(*v) + "\"");
     return *d;
   }
 
@@ -159,14 +170,41 @@ struct ArtDocument::Impl {
     return decodeEntities(s);
   }
 
-  void addBounds(const Node* n, const Matrix& parent, Rect& box, bool frameGroup = false) const {
+  // How a shape is painted, as far as telling a visible one from an
+  // invisible press area goes; inherited down the tree.
+  struct Paint {
+    bool fill = true, stroke = false;
+    bool shows(std::string_view tag) const { return stroke || (fill && tag != "line"); }
+  };
+
+  static Paint paintOf(const Node* n, Paint p) {
+    if (auto f = attr(n, "fill")) p.fill = *f != "none";
+    if (attr(n, "fill-opacity") == std::string_view("0")) p.fill = false;
+    if (auto s = attr(n, "stroke")) p.stroke = *s != "none";
+    if (attr(n, "stroke-opacity") == std::string_view("0") ||
+        attr(n, "stroke-width") == std::string_view("0"))
+      p.stroke = false;
+    return p;
+  }
+
+  // Adds the box of what `n` draws to `box`. With `paint`, only what shows
+  // (not invisible press areas) is counted.
+  void addBounds(const Node* n, const Matrix& parent, Rect& box, bool frameGroup = false,
+                 const Paint* paint = nullptr) const {
     std::string_view tag = nameOf(n);
     if (isHiddenContainer(tag)) return;
     if (!frameGroup && attr(n, "display") == std::string_view("none")) return;
+    Paint own;
+    if (paint) {
+      if (attr(n, "opacity") == std::string_view("0") ||
+          attr(n, "visibility") == std::string_view("hidden"))
+        return;
+      own = paintOf(n, *paint);
+    }
     Matrix m = transformOf(n, parent);
     auto corners = [&](double x, double y, double w, double h) {
       if (w < 0 || h < 0) fail(n, "<" + std::string(tag) + "> has a negative size");
-      box.add(m.bounds(Rect::of(x, y, w, h)));
+      if (!paint || own.shows(tag)) box.add(m.bounds(Rect::of(x, y, w, h)));
     };
     if (tag == "rect" || tag == "image") {
       corners(number(n, "x"), number(n, "y"), number(n, "width"), number(n, "height"));
@@ -177,10 +215,12 @@ struct ArtDocument::Impl {
       double rx = number(n, "rx"), ry = number(n, "ry");
       // An ellipse turned by a transform: sample its outline rather than its box.
       double cx = number(n, "cx"), cy = number(n, "cy");
-      for (int k = 0; k < 64; ++k) {
+      for (int k = 0; k < 64 && (!paint || own.shows(tag)); ++k) {
         double t = k * M_PI / 32;
         box.add(m.apply({cx + rx * std::cos(t), cy + ry * std::sin(t)}));
       }
+    } else if (paint && !own.shows(tag) && tag != "g" && tag != "a") {
+      return;  // a shape drawn in nothing
     } else if (tag == "line") {
       box.add(m.apply({number(n, "x1"), number(n, "y1")}));
       box.add(m.apply({number(n, "x2"), number(n, "y2")}));
@@ -219,7 +259,8 @@ struct ArtDocument::Impl {
       if (w > 0) corners(x, y - 0.8 * fs, w, fs);
     } else {
       for (const Node* c = n->first_node(); c; c = c->next_sibling())
-        if (c->type() == rapidxml::node_element) addBounds(c, m, box);
+        if (c->type() == rapidxml::node_element)
+          addBounds(c, m, box, false, paint ? &own : nullptr);
     }
   }
 };
@@ -252,18 +293,27 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
   try {
     im.doc.parse<kParseFlags>(im.buffer.data());
   } catch (const rapidxml::parse_error& e) {
-    throw ArtError::at(fileName, im.lineOf(e.where<char>()), std::string("malformed SVG: ") + e.what());
+    throw ArtError::at(fileName, im.lineOf(e.where<char>()),
+                       std::string("malformed SVG: ") + e.what());
   }
   im.root = im.doc.first_node();
   while (im.root && im.root->type() != rapidxml::node_element) im.root = im.root->next_sibling();
-  if (!im.root || nameOf(im.root) != "svg") throw ArtError::at(fileName, 1, "the root element is not <svg>");
+  if (!im.root || nameOf(im.root) != "svg")
+    throw ArtError::at(fileName, 1, "the root element is not <svg>");
 
   if (auto vb = attr(im.root, "viewBox")) self->viewBox_ = std::string(*vb);
   std::set<std::string, std::less<>> seen;
   for (const Node* n = im.root->first_node(); n; n = n->next_sibling()) {
     if (n->type() != rapidxml::node_element || !isDrawable(nameOf(n))) continue;
     auto id = attr(n, "id");
-    if (!id || id->empty()) continue;
+    if (!id || id->empty()) {
+      Rect paintBox;
+      const Impl::Paint unset;
+      im.piece.clear();
+      im.addBounds(n, Matrix{}, paintBox, false, &unset);
+      if (!paintBox.empty()) self->unnamed_.push_back({im.lineOf(n->name()), paintBox});
+      continue;
+    }
     Element el;
     el.id = std::string(*id);
     el.tag = std::string(nameOf(n));
@@ -273,7 +323,8 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
     im.piece = el.id;
 
     Matrix m = im.transformOf(n, Matrix{});
-    Rect common;
+    const Impl::Paint painted = Impl::paintOf(n, {});
+    Rect common, commonPaint;
     std::vector<std::pair<int, const Node*>> frames;
     for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
       if (c->type() != rapidxml::node_element) continue;
@@ -284,22 +335,29 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
         frames.emplace_back(static_cast<int>(*k), c);
       } else {
         im.addBounds(c, m, common);
+        im.addBounds(c, m, commonPaint, false, &painted);
       }
     }
     std::sort(frames.begin(), frames.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < frames.size(); ++i)
       if (frames[i].first != static_cast<int>(i) + 1)
-        im.fail(frames[i].second, el.id + ": frames must be numbered 1, 2, 3 ... without gaps or repeats");
+        im.fail(frames[i].second,
+                el.id + ": frames must be numbered 1, 2, 3 ... without gaps or repeats");
+    const Impl::Paint unset;
     if (frames.empty()) {
-      Rect box;
+      Rect box, paintBox;
       im.addBounds(n, Matrix{}, box, true);
+      im.addBounds(n, Matrix{}, paintBox, true, &unset);
       el.frameBounds.push_back(box);
+      el.paintBounds.push_back(paintBox);
     } else {
       for (const auto& [k, fn] : frames) {
-        Rect box = common;
+        Rect box = common, paintBox = commonPaint;
         im.addBounds(fn, m, box, true);
+        im.addBounds(fn, m, paintBox, true, &painted);
         el.frameBounds.push_back(box);
+        el.paintBounds.push_back(paintBox);
       }
     }
     if (auto h = attr(n, "data-hit")) {
@@ -315,7 +373,8 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
     }
     if (auto p = attr(n, "data-pivot")) {
       std::vector<double> v;
-      if (!svg::parseNumbers(*p, v) || v.size() != 2) im.fail(n, el.id + ": data-pivot must be \"x y\"");
+      if (!svg::parseNumbers(*p, v) || v.size() != 2)
+        im.fail(n, el.id + ": data-pivot must be \"x y\"");
       el.pivot = Point{v[0], v[1]};
     }
     if (el.tag == "text") el.text = im.textOf(n);
@@ -357,11 +416,16 @@ namespace {
 
 void escapeInto(std::string& out, std::string_view s, bool attribute) {
   for (char c : s) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"' && attribute) out += "&quot;";
-    else if (c == '&' && !attribute) out += "&amp;";
-    else out += c;
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"' && attribute)
+      out += "&quot;";
+    else if (c == '&' && !attribute)
+      out += "&amp;";
+    else
+      out += c;
   }
 }
 
@@ -377,8 +441,10 @@ void writeStartTag(std::string& out, const Node* n, bool dropDisplay) {
     // Values are kept raw (entities untouched); only a bare quote needs care.
     for (size_t i = 0; i < a->value_size(); ++i) {
       char c = a->value()[i];
-      if (c == '"') out += "&quot;";
-      else out += c;
+      if (c == '"')
+        out += "&quot;";
+      else
+        out += c;
     }
     out += '"';
   }
@@ -488,9 +554,10 @@ void ArtDocument::writeContent(std::string& out, const StateOf& stateOf) const {
     const bool turned = state->rotation() != 0;
     if (turned) {
       const Element& el = elements_[static_cast<size_t>(index)];
-      Point p = state->pivot() ? *state->pivot() : el.frameBounds[static_cast<size_t>(state->frame() - 1)].centre();
-      out += "<g transform=\"rotate(" + std::to_string(state->rotation()) + " " + std::to_string(p.x) +
-             " " + std::to_string(p.y) + ")\">";
+      Point p = state->pivot() ? *state->pivot()
+                               : el.frameBounds[static_cast<size_t>(state->frame() - 1)].centre();
+      out += "<g transform=\"rotate(" + std::to_string(state->rotation()) + " " +
+             std::to_string(p.x) + " " + std::to_string(p.y) + ")\">";
     }
     writeStartTag(out, n, true);
     out += '>';
@@ -519,8 +586,10 @@ void ArtDocument::writeElement(std::string& out, int element) const {
   out += '>';
   for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
     auto f = c->type() == rapidxml::node_element ? attr(c, "data-frame") : std::nullopt;
-    if (!f) writeNode(out, c);
-    else if (svg::parseLength(*f).value_or(0) == 1) writeNode(out, c, true);
+    if (!f)
+      writeNode(out, c);
+    else if (svg::parseLength(*f).value_or(0) == 1)
+      writeNode(out, c, true);
   }
   out += "</";
   out.append(n->name(), n->name_size());
@@ -537,8 +606,10 @@ void ArtDocument::writeElement(std::string& out, int element, int frame,
   } else {
     for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
       auto f = c->type() == rapidxml::node_element ? attr(c, "data-frame") : std::nullopt;
-      if (!f) writeNode(out, c);
-      else if (svg::parseLength(*f).value_or(0) == frame) writeNode(out, c, true);
+      if (!f)
+        writeNode(out, c);
+      else if (svg::parseLength(*f).value_or(0) == frame)
+        writeNode(out, c, true);
     }
   }
   out += "</";

@@ -25,6 +25,7 @@ class ArtDocument {
     std::string tag;
     int line = 0;
     std::vector<Rect> frameBounds;  // one per frame, in stage units
+    std::vector<Rect> paintBounds;  // the same for what shows (invisible press areas left out)
     std::optional<Rect> hitRect;    // data-hit="x y w h"
     double rotation = 0;            // data-rotation
     std::optional<Point> pivot;     // data-pivot
@@ -40,6 +41,13 @@ class ArtDocument {
   // The root's viewBox attribute as written ("0 0 960 640" for a scene).
   const std::string& viewBox() const { return viewBox_; }
   const std::vector<Element>& elements() const { return elements_; }
+  // The drawing between named elements (the background), each top-level
+  // element with the box of what it shows.
+  struct Unnamed {
+    int line = 0;
+    Rect paintBounds;
+  };
+  const std::vector<Unnamed>& unnamed() const { return unnamed_; }
   const Element* find(std::string_view id) const;
   int indexOf(std::string_view id) const;
 
@@ -71,6 +79,7 @@ class ArtDocument {
   std::string fileName_;
   std::string viewBox_;
   std::vector<Element> elements_;
+  std::vector<Unnamed> unnamed_;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -7,12 +7,19 @@ namespace lockout {
 
 Clock::TimerId Clock::callLater(double delayMs, std::function<void()> fn) {
   Micros delay = std::max<Micros>(0, std::llround(delayMs * 1000.0));
-  timers_.push_back({now_ + delay, nextId_, std::move(fn)});
-  return nextId_++;
+  TimerId id = leader_ ? leader_->nextId_++ : nextId_++;
+  timers_.push_back({now_ + delay, id, std::move(fn)});
+  return id;
 }
 
 void Clock::cancel(TimerId id) {
   std::erase_if(timers_, [id](const Timer& t) { return t.id == id; });
+}
+
+std::vector<Clock::Timer>::iterator Clock::nextTimer() {
+  return std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+    return a.due != b.due ? a.due < b.due : a.id < b.id;
+  });
 }
 
 void Clock::advance(double ms) {
@@ -20,25 +27,51 @@ void Clock::advance(double ms) {
   // a time, so that the clock's count of microseconds never overflows.
   constexpr double kLongestMs = 365.0 * 24 * 3600 * 1000;
   if (std::isnan(ms)) return;
-  const Micros end = now_ + std::llround(std::clamp(ms, 0.0, kLongestMs) * 1000.0);
+  const Micros step = std::llround(std::clamp(ms, 0.0, kLongestMs) * 1000.0);
+  const Micros end = now_ + step;
   for (;;) {
-    auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-      return a.due != b.due ? a.due < b.due : a.id < b.id;
-    });
-    if (next == timers_.end() || next->due > end) break;
-    Timer t = std::move(*next);
-    timers_.erase(next);
-    now_ = std::max(now_, t.due);
+    // The follower is looked up afresh each time: a timer may close the room it belongs to.
+    Clock* f = follower_;
+    const Micros offset = f ? f->now_ - now_ : 0;
+    auto mine = nextTimer();
+    auto theirs = f ? f->nextTimer() : decltype(mine){};
+    const bool haveMine = mine != timers_.end() && mine->due <= end;
+    const bool haveTheirs = f && theirs != f->timers_.end() && theirs->due - offset <= end;
+    if (!haveMine && !haveTheirs) break;
+    const bool takeTheirs =
+        haveTheirs && (!haveMine || theirs->due - offset < mine->due ||
+                       (theirs->due - offset == mine->due && theirs->id < mine->id));
+    std::vector<Timer>& from = takeTheirs ? f->timers_ : timers_;
+    auto at = takeTheirs ? theirs : mine;
+    Timer t = std::move(*at);
+    from.erase(at);
+    now_ = std::max(now_, takeTheirs ? t.due - offset : t.due);
+    if (f) f->now_ = now_ + offset;
     t.fn();
   }
+  if (follower_) follower_->now_ += end - now_;
   now_ = end;
 }
 
 std::optional<Clock::Micros> Clock::untilNext() const {
-  if (timers_.empty()) return std::nullopt;
-  Micros due = timers_.front().due;
-  for (const auto& t : timers_) due = std::min(due, t.due);
-  return std::max<Micros>(0, due - now_);
+  std::optional<Micros> due;
+  for (const auto& t : timers_) due = due ? std::min(*due, t.due - now_) : t.due - now_;
+  if (follower_)
+    if (auto theirs = follower_->untilNext()) due = due ? std::min(*due, *theirs) : *theirs;
+  if (!due) return std::nullopt;
+  return std::max<Micros>(0, *due);
+}
+
+void Clock::follow(Clock& follower) {
+  if (follower_) follower_->leader_ = nullptr;
+  follower_ = &follower;
+  follower.leader_ = this;
+}
+
+void Clock::unfollow(Clock& follower) {
+  if (follower_ != &follower) return;
+  follower_ = nullptr;
+  follower.leader_ = nullptr;
 }
 
 }  // namespace lockout

@@ -25,7 +25,15 @@ class Clock {
   void advance(double ms);
   // Microseconds until the next timer is due, if any; front ends sleep that long.
   std::optional<Micros> untilNext() const;
-  bool idle() const { return timers_.empty(); }
+  bool idle() const { return timers_.empty() && (!follower_ || follower_->idle()); }
+
+  // A clock of its own that moves whenever this one does (a room's, beside
+  // the game's): its timers fire among this one's in due order, as if they
+  // were on one clock, but it can also be moved alone, as a resumed room is
+  // when its kept presses are played again, without moving this clock and
+  // what waits on it. One follower at a time; `unfollow` leaves any other.
+  void follow(Clock& follower);
+  void unfollow(Clock& follower);
 
  private:
   struct Timer {
@@ -33,9 +41,12 @@ class Clock {
     TimerId id;
     std::function<void()> fn;
   };
+  std::vector<Timer>::iterator nextTimer();
   Micros now_ = 0;
   TimerId nextId_ = 1;
   std::vector<Timer> timers_;
+  Clock* follower_ = nullptr;
+  Clock* leader_ = nullptr;  // whose numbers this clock's timers take, to keep ties in order
 };
 
 }  // namespace lockout

@@ -20,6 +20,7 @@ Level::Level(const LevelDef& def, Game& game)
       ui(*uiClip),
       game_(game),
       number_(def.number) {
+  game_.clock().follow(clock_);
   const std::string prefix = "scene" + std::to_string(number_);
   for (size_t i = 0; i < def.scenes.size(); ++i) {
     std::unique_ptr<Scene> made = def.scenes[i]();
@@ -42,17 +43,16 @@ Level::Level(const LevelDef& def, Game& game)
   }
 }
 
-Level::~Level() {
-  for (auto id : timers_) game_.clock().cancel(id);
-}
+Level::~Level() { game_.clock().unfollow(clock_); }
 
 void Level::callLater(double delayMs, std::function<void()> fn) {
-  timers_.push_back(game_.clock().callLater(delayMs, std::move(fn)));
+  clock_.callLater(delayMs, std::move(fn));
 }
 
 void Level::start() {
   showScene(0);
   ui.flushTipsNum();
+  ui.showSound(false);
 }
 
 const Texts& Level::texts() const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "display/Clip.h"
+#include "display/Clock.h"
 #include "frame/InventorySlot.h"
 #include "frame/LevelDef.h"
 #include "frame/LevelUi.h"
@@ -62,9 +63,12 @@ class Level : private LevelUiHolder, public Clip {
   void addItemCombination(int a, int b, int c, std::function<void()> then = {});
   void showTutorial(bool show, std::vector<std::string> lines, std::function<void()> done);
   void playSound(std::string_view cue);
-  // A delayed call on the game's clock that belongs to this level: it is
-  // dropped if the level closes first.
+  // A delayed call on the room's clock: it is dropped if the level closes
+  // first. The room's clock moves with the game's, and alone while a resumed
+  // attempt is played again, so the replay leaves the game's clock (and a
+  // reward that waits on it) where it was.
   void callLater(double delayMs, std::function<void()> fn);
+  Clock& clock() { return clock_; }
   void passAnswer(int step);
   void win();
   LevelUi& ui;
@@ -160,7 +164,7 @@ class Level : private LevelUiHolder, public Clip {
   std::vector<Combination> combinations_;
   std::set<int> answers_;
   bool won_ = false;
-  std::vector<std::uint64_t> timers_;
+  Clock clock_;
   std::int64_t hotspotsUntil_ = -1;
 };
 

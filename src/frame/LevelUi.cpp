@@ -42,6 +42,22 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art)
   if (bigItem_) bigItem_->setVisible(false);
   tutorial_mc.setVisible(false);
   bubbleText_->setVisible(false);
+  sound_ = child("sound");
+  soundToast_ = child("soundToast");
+  if (soundToast_) soundToast_->setVisible(false);
+}
+
+void LevelUi::showSound(bool announce) {
+  constexpr double kToastMs = 900;
+  const int frame = level_.game().soundOn ? 1 : 2;
+  if (sound_) sound_->gotoFrame(frame);
+  if (!announce || !soundToast_) return;
+  soundToast_->gotoFrame(frame);
+  soundToast_->setVisible(true);
+  const int toast = ++soundToasts_;
+  level_.callLater(kToastMs, [this, toast] {
+    if (toast == soundToasts_) soundToast_->setVisible(false);
+  });
 }
 
 bool LevelUi::showBigItem(int item) {

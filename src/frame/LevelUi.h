@@ -61,6 +61,10 @@ class LevelUi : public Clip {
   // Milliseconds since the last tap (meaningless without one).
   double tapAgeMs() const;
 
+  // Shows the game's sound setting on the bar; with `announce`, also for a
+  // moment over the scene, where the player looks (the setting just changed).
+  void showSound(bool announce);
+
   // The shell's buttons of the bar; unset, they do nothing.
   std::function<void()> onHint;
   std::function<void()> onMenu;
@@ -80,6 +84,9 @@ class LevelUi : public Clip {
   Clip* tips_ = nullptr;
   Clip* back_ = nullptr;
   Clip* bigItem_ = nullptr;
+  Clip* sound_ = nullptr;  // optional in the art, as the large view is
+  Clip* soundToast_ = nullptr;
+  int soundToasts_ = 0;  // the toast shown last: only its own timer hides it
   std::vector<Clip*> slots_;
   // With more items than places, the last place turns the page (frame 3)
   // and the others show the items from `firstShown_` on.

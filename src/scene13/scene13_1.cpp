@@ -26,10 +26,10 @@ constexpr std::array<std::pair<const char*, int>, 9> arrows = {{
 void scene13_1::setup() {
   hide({"it2", "it4", "it5", "it9", "it10", "it12", "it13", "it15", "goto7", "goto8", "goto9"});
   // What the close-ups change and the room shows too: the rockers, the dial box.
-  for (auto name :
-       {"switch1On", "switch2On", "boxOpen", "boxFuse", "ledgePhoto", "ledgeHolder", "boxShut"})
+  for (auto name : {"switch1On", "switch2On", "boxOpen", "boxFuse", "ledgePhoto", "ledgeHolder",
+                    "boxShut", "consoleDone", "barrierDown"})
     showsState(name);
-  hide({"switch1On", "switch2On", "boxOpen", "boxFuse"});
+  hide({"switch1On", "switch2On", "boxOpen", "boxFuse", "consoleDone"});
   for (const auto& [name, target] : arrows)
     onPress(name, std::function<void()>([this, target = target] { lvl->showScene(target); }));
   onPress("clickZone1", &scene13_1::onClickZone1);

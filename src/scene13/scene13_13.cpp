@@ -15,6 +15,7 @@ void scene13_13::setup() {
 void scene13_13::onSolved() {
   gotoFrame("it8", 2);
   scene(7).show("it6");
+  scene(0).show("consoleDone");  // the room's console lights too
   lvl->playSound("ok");
   lvl->passAnswer(3);
 }

@@ -16,7 +16,8 @@ namespace lockout {
 
 namespace {
 
-// A replayed attempt moves the clock only as far as a room's own timers need.
+// A replayed attempt moves the room's clock only as far as its own timers
+// need; the game's clock stays where it is.
 constexpr double kReplayGapMs = 2000;
 
 double nowMs(Game& game) {
@@ -89,6 +90,8 @@ void Shell::openMenu() {
   });
   menu->button("levels", [this] { openLevels(); });
   menu->button("settings", [this] { openSettings(); });
+  menu->button("sound", [this] { setSound(!game_.soundOn); });
+  menu->part("sound").gotoFrame(game_.soundOn ? 1 : 2);
   game_.openWindow(menu);
 }
 
@@ -166,7 +169,7 @@ bool Shell::resume(Level& level) {
   bool ok = true;
   try {
     for (const KeptInput& k : progress_.attempt.inputs) {
-      game_.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
+      level.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
       at = k.atMs;
       if (level.won() || !level.apply(k.input)) {
         ok = false;
@@ -369,6 +372,7 @@ void Shell::setLanguage(int language) {
 }
 
 void Shell::setSound(bool on) {
+  const bool changed = on != game_.soundOn;
   game_.soundOn = on;
   game_.mySO.data["sound"] = on;
   if (Screen* settings = window(game_, "settings")) {
@@ -376,6 +380,8 @@ void Shell::setSound(bool on) {
     settings->part("english").gotoFrame(game_.language == 2 ? 1 : 2);
     settings->part("chinese").gotoFrame(game_.language == 2 ? 2 : 1);
   }
+  if (Screen* menu = window(game_, "menu")) menu->part("sound").gotoFrame(on ? 1 : 2);
+  if (Level* level = game_.level()) level->ui.showSound(changed);
   save();
 }
 

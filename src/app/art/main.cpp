@@ -273,6 +273,16 @@ int sheet(int argc, char** argv) {
 
 }  // namespace
 
+// Fontconfig (through librsvg's text) keeps its caches until the process
+// ends; the leak checker of the test build is told so, lest every picture
+// drawn end with a failure.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return usage("say check, render or sheet");
   std::string cmd = argv[1];

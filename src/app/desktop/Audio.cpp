@@ -69,9 +69,8 @@ SDL_AudioDeviceID Audio::openDevice() {
   want.samples = 512;  // about 12 ms: a click sounds with the press
   want.callback = &Audio::fill;
   want.userdata = this;
-  SDL_AudioDeviceID device =
-      SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  SDL_AudioDeviceID device = SDL_OpenAudioDevice(
+      nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device == 0) {
     // No sound to be had: let SDL's audio threads go, so an idle game stays idle.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

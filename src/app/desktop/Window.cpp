@@ -38,7 +38,7 @@ void requireDisplay() {
 
 }  // namespace
 
-Window::Window(Game& game, const WindowOptions& options) : game_(game) {
+Window::Window(Game& game, const WindowOptions& options) : game_(game), mute_(options.mute) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   requireDisplay();
   int w = options.width, h = options.height;
@@ -73,7 +73,7 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game) {
   game_.answersTaps = true;
   listener_ = game_.listen([this](const Event& e) {
     const bool nothing = e.kind == Event::Kind::NothingHappens;
-    if ((e.kind != Event::Kind::Sound && !nothing) || !game_.soundOn) return;
+    if ((e.kind != Event::Kind::Sound && !nothing) || !audible()) return;
     double ms = audio_->play(nothing ? std::string_view("nothing") : std::string_view(e.name));
     // The device stays open a few seconds, for the next cue to sound at once.
     if (ms > 0)
@@ -142,7 +142,7 @@ void Window::handle(const SDL_Event& e) {
         running_ = false;
       if (e.key.keysym.sym == SDLK_m && !e.key.repeat && onSoundKey) {
         onSoundKey();
-        if (!game_.soundOn) audio_->stop();
+        if (!audible()) audio_->stop();
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -184,7 +184,7 @@ void Window::handle(const SDL_Event& e) {
 
 void Window::run() {
   // The sound is made now rather than at the first cue, which would lag.
-  if (game_.soundOn) {
+  if (audible()) {
     audio_->open();
     if (audio_->isOpen()) quietAt_ = SDL_GetTicks64() + kKeepSoundMs;
   }
@@ -223,6 +223,10 @@ void Window::run() {
     advanceClock();
     redraw(false);
   }
+}
+
+bool Window::audible() const {
+  return game_.soundOn && !mute_;
 }
 
 void Window::handlePending() {

@@ -35,6 +35,9 @@ class NoDisplay : public std::runtime_error {
 
 struct WindowOptions {
   int width = 0, height = 0;  // 0: a size that fits the screen
+  // Silent for this run whatever the sound setting says (the setting, and
+  // what the game shows of it, stay the player's).
+  bool mute = false;
 };
 
 class Window {
@@ -70,7 +73,10 @@ class Window {
   Letterbox letterbox() const;
   Point stagePoint(double x, double y) const;
 
+  bool audible() const;
+
   Game& game_;
+  bool mute_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Compositor> compositor_;

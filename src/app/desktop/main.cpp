@@ -33,7 +33,6 @@ int usage(const std::string& why) {
 struct Options {
   int level = 0;     // 0: the menu
   int language = 0;  // 0: as the player last chose
-  bool mute = false;
   std::string store, replay, screenshot;
   lockout::desktop::WindowOptions window;
 };
@@ -56,7 +55,7 @@ int parse(int argc, char** argv, Options& o) {
       std::cout << kUsage;
       return 0;
     } else if (a == "--mute") {
-      o.mute = true;
+      o.window.mute = true;
     } else if (!hasValue && (a == "--level" || a == "--lang" || a == "--store" || a == "--size" ||
                              a == "--replay" || a == "--screenshot")) {
       return usage(a + " needs a value");
@@ -114,8 +113,6 @@ int main(int argc, char** argv) {
         o.store.empty() && o.replay.empty() ? defaultStoreDir() : o.store;
     if (!storeDir.empty()) options.store = std::make_unique<FileStoreBackend>(storeDir);
     Game game(std::move(options));
-    // Silent for this run only: the stored setting stays as it was.
-    if (o.mute) game.soundOn = false;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<desktop::Window> window;
     try {
@@ -130,7 +127,6 @@ int main(int argc, char** argv) {
           game,
           std::make_unique<LocalUsageLog>(storeDir.empty() ? storeDir : storeDir / "usage.log"));
       shell->start();
-      if (o.mute) game.soundOn = false;  // over the stored setting that start() read
       if (o.language != 0) shell->setLanguage(o.language);
       if (o.level != 0) shell->playLevel(o.level);
       window->onSoundKey = [&] { shell->setSound(!game.soundOn); };
