@@ -225,8 +225,9 @@ void Window::run() {
   }
 }
 
+// A resumed room's kept presses are played again in silence.
 bool Window::audible() const {
-  return game_.soundOn && !mute_;
+  return game_.soundOn && !mute_ && !game_.replaying;
 }
 
 void Window::handlePending() {
