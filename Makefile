@@ -37,7 +37,7 @@ test: build-test
 build-fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCKOUT_FUZZ=ON \
 	  -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target fuzz-art fuzz-store fuzz-script
+	cmake --build build-fuzz -j $(JOBS) --target fuzz-art fuzz-store fuzz-script fuzz-texts fuzz-shell
 
 fuzz: build-fuzz
 	cd build-fuzz && ctest --output-on-failure -j $(JOBS) -R '^fuzz-'

@@ -36,6 +36,18 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
 };
 
+// The encodings the request accepts, by the name of their precompressed
+// copy's suffix, best first ("br;q=0" and the like refuse one).
+function accepted(header) {
+  const offered = new Map();
+  for (const part of String(header || "").split(",")) {
+    const [name, ...params] = part.trim().toLowerCase().split(";");
+    const q = params.map((p) => /^\s*q=([0-9.]+)\s*$/.exec(p)).find(Boolean);
+    offered.set(name, q ? Number(q[1]) : 1);
+  }
+  return [["br", ".br"], ["gzip", ".gz"]].filter(([name]) => (offered.get(name) ?? offered.get("*") ?? 0) > 0);
+}
+
 const server = http.createServer((req, res) => {
   let rel = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
   if (rel.endsWith("/")) rel += "index.html";
@@ -44,15 +56,21 @@ const server = http.createServer((req, res) => {
     res.writeHead(403).end();
     return;
   }
-  fs.readFile(file, (err, data) => {
+  // A precompressed copy when the build wrote one and the browser takes it.
+  const copy = accepted(req.headers["accept-encoding"]).find(([, suffix]) => fs.existsSync(file + suffix));
+  fs.readFile(copy ? file + copy[1] : file, (err, data) => {
     if (err) {
       res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
-    res.writeHead(200, {
+    const headers = {
       "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
       "Cache-Control": "no-cache",
-    });
+      "Content-Length": data.length,
+    };
+    if (fs.existsSync(file + ".gz") || fs.existsSync(file + ".br")) headers.Vary = "Accept-Encoding";
+    if (copy) headers["Content-Encoding"] = copy[0];
+    res.writeHead(200, headers);
     res.end(data);
   });
 });

@@ -43,7 +43,12 @@ std::vector<Clock::Timer>::iterator Clock::nextTimer() {
 }
 
 void Clock::advance(double ms) {
-  const Micros end = after(now_, ms);
+  // Time from outside moves on only forwards, and by no more than a year at
+  // a time, so that the clock's count of microseconds never overflows.
+  constexpr double kLongestMs = 365.0 * 24 * 3600 * 1000;
+  if (std::isnan(ms)) return;
+  const Micros step = std::llround(std::clamp(ms, 0.0, kLongestMs) * 1000.0);
+  const Micros end = now_ + step;
   for (;;) {
     // The follower is looked up afresh each time: a timer may close the room it belongs to.
     Clock* f = follower_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace lockout {
 
@@ -13,6 +14,15 @@ struct Point {
   double x = 0;
   double y = 0;
 };
+
+// A point from outside (a front end, a kept attempt) as the game takes it:
+// nothing for a coordinate that is not a number or is infinite, and a point
+// far off the stage brought to where its coordinates stay plain numbers.
+inline std::optional<Point> pressable(Point p) {
+  constexpr double kFar = 1e6;
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+  return Point{std::clamp(p.x, -kFar, kFar), std::clamp(p.y, -kFar, kFar)};
+}
 
 struct Rect {
   double x0 = std::numeric_limits<double>::infinity();

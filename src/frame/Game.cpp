@@ -136,37 +136,40 @@ void Game::playSound(std::string_view cue) {
   emit({Event::Kind::Sound, 0, std::string(cue)});
 }
 
-void Game::press(Point p) {
+void Game::press(Point at) {
   Clip* top = topWindow();
   pressStart_.reset();
-  if (!top) return;
+  auto p = pressable(at);
+  if (!top || !p) return;
   // The window outlives the press, even when the press closes it (the
   // level's menu button, a notice's OK).
   ClipPtr hold = top->hold();
-  pressStart_ = PressStart{windowsOpened_, top, hitTest(*top, p)};
+  pressStart_ = PressStart{windowsOpened_, top, hitTest(*top, *p)};
   if (auto* l = dynamic_cast<Level*>(top)) {
-    l->press(p);
+    l->press(*p);
     return;
   }
-  if (Clip* hit = hitTest(*top, p)) hit->dispatchPress();
+  if (Clip* hit = hitTest(*top, *p)) hit->dispatchPress();
 }
 
-void Game::release(Point p) {
-  if (!pressStart_) return;
+void Game::release(Point at) {
+  auto p = pressable(at);
+  if (!pressStart_ || !p) return;
   PressStart start = *pressStart_;
   pressStart_.reset();
   Clip* top = topWindow();
   if (!top || !start.target || start.windowsOpened != windowsOpened_ || top != start.window ||
-      hitTest(*top, p) != start.target)
+      hitTest(*top, *p) != start.target)
     return;
-  click(p);
+  click(*p);
 }
 
-void Game::click(Point p) {
+void Game::click(Point at) {
   Clip* top = topWindow();
-  if (!top || dynamic_cast<Level*>(top)) return;
+  auto p = pressable(at);
+  if (!top || !p || dynamic_cast<Level*>(top)) return;
   ClipPtr hold = top->hold();
-  if (Clip* hit = hitTest(*top, p)) hit->dispatchClick();
+  if (Clip* hit = hitTest(*top, *p)) hit->dispatchClick();
 }
 
 std::shared_ptr<const ArtDocument> Game::art(const std::string& relative) {

@@ -152,14 +152,14 @@ bool Level::apply(const Input& input) {
   return false;
 }
 
-void Level::press(Point p) {
-  // Nothing is at a point that is not a number: such a press is not the
-  // player's and is neither done nor kept.
-  if (won_ || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+void Level::press(Point at) {
+  // What is told to the shell (and kept) is a point the game can take again.
+  auto p = pressable(at);
+  if (won_ || !p) return;
   InputInProgress busy(*this);
-  told({Input::Kind::Press, p});
-  const bool nothingHappened = handlePress(p);
-  ui.noteTap(p, nothingHappened);
+  told({Input::Kind::Press, *p});
+  const bool nothingHappened = handlePress(*p);
+  ui.noteTap(*p, nothingHappened);
   if (nothingHappened) game_.emit({Event::Kind::NothingHappens, 0, {}});
   done();
 }

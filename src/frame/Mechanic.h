@@ -18,9 +18,23 @@ struct SolutionStep {
   bool operator==(const SolutionStep&) const = default;
 };
 
+// A piece whose sight tells a puzzle's solution: a piece of any scene of
+// the level (its index, from 0); no piece names the whole view, for a
+// picture drawn without pieces.
+struct Clue {
+  int scene = 0;
+  std::string piece;
+  bool operator==(const Clue&) const = default;
+};
+
 class Mechanic {
  public:
   virtual ~Mechanic() = default;
+  // The pieces whose sight tells the solution, named in the scene's set-up
+  // beside the mechanic: a player who has seen none of them is guessing.
+  const std::vector<Clue>& clues() const { return clues_; }
+  void addClue(Clue clue) { clues_.push_back(std::move(clue)); }
+
   // The pieces of its scene to press, in order, to reach the solution from
   // the state it is in now; empty when it is solved, finished or detached.
   virtual std::vector<std::string> solutionPresses() const = 0;
@@ -41,6 +55,9 @@ class Mechanic {
   // Items that only it takes: while it is unsolved, moving them between the
   // inventory and the mechanic changes nothing elsewhere in the room.
   virtual std::set<int> ownItems() const { return {}; }
+
+ private:
+  std::vector<Clue> clues_;
 };
 
 }  // namespace lockout

@@ -103,6 +103,15 @@ class Scene : public Clip {
   // The puzzle mechanics set up on this scene, in the order of their set-up.
   const std::vector<Mechanic*>& mechanics() const { return mechanics_; }
   void addMechanic(Mechanic& m);
+  // Names the pieces whose sight tells the solution of `puzzle`, a mechanic
+  // of this scene: {scene index, piece}, in any scene of the level. Named in
+  // the set-up, also for a puzzle set up later, so that tools know it from
+  // the start.
+  void clues(Mechanic& puzzle, std::initializer_list<Clue> pieces) {
+    for (const auto& c : pieces) puzzle.addClue(c);
+    cluesNamed_.push_back(&puzzle);
+  }
+  const std::vector<const Mechanic*>& cluesNamed() const { return cluesNamed_; }
   // A flag of the scene's own (not shown by any piece) that changes what
   // later presses do, such as a bubble that shows once: tools that tell two
   // states of a room apart read it.
@@ -122,6 +131,7 @@ class Scene : public Clip {
   bool lenient_ = false;
   std::map<std::string, ClipPtr, std::less<>> standIns_;
   std::vector<Mechanic*> mechanics_;
+  std::vector<const Mechanic*> cluesNamed_;
   std::vector<const bool*> flags_;
   Clip* findPiece(std::string_view name);
   std::vector<std::pair<std::string_view, Clip*>> pieceIndex_;

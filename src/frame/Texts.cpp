@@ -3,6 +3,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 
 namespace lockout {
@@ -108,17 +109,23 @@ struct ShapeCheck {
 }  // namespace
 
 Texts Texts::load(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(file.string() + ": cannot read the texts");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), file.string());
+}
+
+Texts Texts::parse(const std::string& text, const std::string& name) {
   json data;
   try {
-    data = json::parse(in);
+    data = json::parse(text);
   } catch (const json::exception& e) {
-    throw std::runtime_error(file.string() + ": malformed texts: " + e.what());
+    throw std::runtime_error(name + ": malformed texts: " + e.what());
   }
   ShapeCheck check;
   check.file(data);
-  if (check.fault) throw std::runtime_error(file.string() + ": malformed texts: " + *check.fault);
+  if (check.fault) throw std::runtime_error(name + ": malformed texts: " + *check.fault);
   return Texts(std::move(data));
 }
 

@@ -32,6 +32,8 @@ class Texts {
   // Throws std::runtime_error naming the file and the place in it when it is
   // missing, is not JSON, or holds a text of the wrong kind.
   static Texts load(const std::filesystem::path& file);
+  // The same for texts already read; `name` stands for the file in messages.
+  static Texts parse(const std::string& text, const std::string& name);
 
   // A message list for a tutorial bubble: its lines, then the empty string.
   std::vector<std::string> bubble(int number, int language) const;

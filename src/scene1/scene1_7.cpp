@@ -10,6 +10,7 @@ void scene1_7::setup() {
   lock.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {2, 5, 3}, .onSolved = [this] {
                        onSolved();
                      }});
+  clues(lock, {{1, ""}});
 }
 
 // The dials keep their handler, but the only way in (the box's clickZone) closes.

@@ -18,6 +18,7 @@ void scene10_5::setup() {
   onPress("clickZone1", &scene10_5::onClickZone1);
   onPress("clickZone2", &scene10_5::onClickZone2);
   onPress("it4", &scene10_5::onIt4);
+  clues(pad, {{4, ""}});  // the recipe card beside the oven; the pad is set up once it is loaded
 }
 
 void scene10_5::onClickZone2() {

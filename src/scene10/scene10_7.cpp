@@ -11,6 +11,7 @@ const char* const kDials[] = {"it3", "it4", "it5", "it6"};
 void scene10_7::setup() {
   hide({"it1", "it2", "it3", "it4", "it5", "it6"});
   onPress("clickZone", &scene10_7::onClickZone);
+  clues(dials, {{9, "it3"}});  // the printed test page; the dials are set up once the box is open
 }
 
 void scene10_7::onClickZone() {

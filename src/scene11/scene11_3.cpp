@@ -11,6 +11,7 @@ void scene11_3::setup() {
   lock.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                      .solution = {1, 2, 10, 10},
                      .onSolved = [this] { onSolved(); }});
+  clues(lock, {{1, "it2"}, {0, "it4"}});
   onPress("it5", &scene11_3::onIt5);
 }
 

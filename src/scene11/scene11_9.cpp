@@ -12,6 +12,7 @@ void scene11_9::setup() {
                       .solution = {FrameRule::anyBut(1), 2, 3, FrameRule::anyBut(4), 5, 6},
                       .onSolved = [this] { onSolved(); },
                       .lamps = true});
+  clues(panel, {{2, "it7"}});
   needFrames("it1", 6);
   needFrames("it4", 6);
 }

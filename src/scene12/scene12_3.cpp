@@ -31,6 +31,7 @@ std::vector<lockout::TileRule> solution() {
 void scene12_3::setup() {
   for (int n = 1; n <= 28; ++n) hide(tile(n));
   onPress("clickZone", &scene12_3::onClickZone);
+  clues(board, {{1, ""}});  // the board is set up once the box is open
 }
 
 void scene12_3::onClickZone() {

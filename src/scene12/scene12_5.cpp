@@ -24,6 +24,7 @@ void scene12_5::setup() {
                         .onSolved = [this] { onSolved(); },
                         .swingTop = 4,
                         .afterStep = [this](lockout::Clip& s) { showSlider(s); }});
+  clues(sliders, {{0, "it12"}});
   onPress("clickZone", &scene12_5::onClickZone);
   onPress("it7", &scene12_5::onIt7);
 }

@@ -13,6 +13,8 @@ void scene12_6::setup() {
   knobs.setup(*this, {.tiles = {"it4", "it5", "it6"},
                       .solution = {-90, 90, -90},
                       .onSolved = [this] { onKnobsSolved(); }});
+  clues(knobs, {{0, "it19"}});
+  clues(dials, {{0, "it13"}});  // the clock; the dials are set up once the knobs are right
 }
 
 void scene12_6::onIt2() {

@@ -19,6 +19,7 @@ void scene13_12::setup() {
   dials.setup(*this, {.dials = twelveDials(),
                       .solution = {3, 2, 4, 1, 4, 3, 1, 2, 4, 1, 3, 2},
                       .onSolved = [this] { onSolved(); }});
+  clues(dials, {{6, ""}});
 }
 
 void scene13_12::onSolved() {

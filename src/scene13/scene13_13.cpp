@@ -8,6 +8,7 @@ void scene13_13::setup() {
                     .mark = lockout::ButtonMark::Frame2,
                     .onSolved = [this] { onSolved(); },
                     .display = {.count = "padShown"}});
+  clues(pad, {{13, ""}});
   needFrames("it8", 2);
 }
 

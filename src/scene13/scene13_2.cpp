@@ -12,6 +12,7 @@ void scene13_2::setup() {
                       .solution = {0, -90, 0, -90, 0, 0, TileRule::any(), TileRule::either(90, -90),
                                    0, -90, 90, 0},
                       .onSolved = [this] { onSolved(); }});
+  clues(board, {{14, ""}});
 }
 
 void scene13_2::onSolved() {

@@ -10,6 +10,7 @@ void scene13_3::setup() {
                 .solution = {7, 4, 2, 5},
                 .onSolved = [this] { onSolved(); },
                 .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
+  clues(keypad, {{0, "it12"}, {7, "it2"}});
   hide("it11");
 }
 

@@ -8,6 +8,7 @@ void scene13_5::setup() {
   dials.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                       .solution = {7, 3, 2, 5},
                       .onSolved = [this] { onSolved(); }});
+  clues(dials, {{9, "it6"}});
   cover("it5", "it7");  // the closed lid hides the fuse
   noPresses("it7");     // ... which can be taken only once the code is in
   onPress("it7", &scene13_5::onIt7);

@@ -16,6 +16,7 @@ void scene14_11::setup() {
                     .onEntry = [this](bool right) { lvl->game().debugLog(right ? "对" : "错"); },
                     .onSolved = [this] { onSolved(); },
                     .display = {.count = "padShown"}});
+  clues(pad, {{2, ""}});
 }
 
 // A finished order lights its lamp: it10 for the first ... it13 for the fourth.

@@ -8,6 +8,7 @@ void scene14_12::setup() {
   wheels.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                        .solution = {4, 9, 5, 9},
                        .onSolved = [this] { onSolved(); }});
+  clues(wheels, {{8, "it4"}});
 }
 
 void scene14_12::onSolved() {

@@ -7,6 +7,7 @@ void scene14_2::setup() {
   lock.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {3, 9, 2}, .onSolved = [this] {
                        onSolved();
                      }});
+  clues(lock, {{6, ""}});
 }
 
 void scene14_2::onSolved() {

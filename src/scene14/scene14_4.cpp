@@ -16,6 +16,7 @@ void scene14_4::setup() {
                        .solution = {2, 6, 3, 5, 7, 3, 4, 8, 1},
                        .onSolved = [this] { onSolved(); },
                        .throughZones = true});
+  clues(wheels, {{11, "it5"}});
 }
 
 void scene14_4::onSolved() {

@@ -5,6 +5,7 @@ namespace scene15 {
 void scene15_10::setup() {
   wheels.setup(*this,
                {.dials = {"it1", "it2"}, .solution = {7, 3}, .onSolved = [this] { onSolved(); }});
+  clues(wheels, {{1, "it1"}});
 }
 
 // The cupboard opens and the player is shown it (back leads to the hub).

@@ -12,6 +12,7 @@ void scene15_13::setup() {
   knobs.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {2, 3, 2}, .onSolved = [this] {
                         onSolved();
                       }});
+  clues(knobs, {{3, ""}});
   knobs.detach();  // each knob turns once it is in its socket
 }
 

@@ -10,6 +10,7 @@ void scene15_15::setup() {
                        .onSolved = [this] { onSolved(); },
                        .swingTop = 8,
                        .afterStep = [this](lockout::Clip& m) { showLevel(m); }});
+  clues(meters, {{16, "it9"}});
   removeHandler("it3");  // the third meter swings once it is in place
   for (auto name : {"it1", "it2", "it3"}) piece(name).plusNum = 1;
 }

@@ -17,6 +17,7 @@ void scene15_17::setup() {
                  {.piece = "it4", .via = "clickZone2", .frameOfItem = frames, .soundOfItem = cues}},
        .solution = {4, 3},
        .onSolved = [this] { onTokensPlaced(); }});
+  clues(pedestal, {{16, "it3"}, {16, "it4"}});  // the sun's and the moon's dashed outlines
   onPress("clickZone3", [this] {
     lvl->showScene(15);
     lvl->backScene = 16;

@@ -13,6 +13,7 @@ void scene15_5::setup() {
   dials.setup(*this, {.dials = {"it4", "it5", "it6", "it7", "it8", "it9", "it10", "it11"},
                       .solution = {4, 4, 3, 3, 1, 1, 2, 2},
                       .onSolved = [this] { onSolved(); }});
+  clues(dials, {{10, ""}, {0, "it7"}});
   dials.detach();  // the dials take presses once the lid is open
   for (int i = 0; i < 8; ++i) needFrames(kDials[i], kStart[i]);
 }

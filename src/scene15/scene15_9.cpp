@@ -7,10 +7,12 @@ void scene15_9::setup() {
   switches.setup(*this, {.dials = {"it8", "it9", "it10", "it11"},
                          .solution = {2, 1, 2, 1},
                          .onSolved = [this] { onSwitchesSet(); }});
+  clues(switches, {{5, "it1"}});
   // The arrow dials behind the switches take presses once they show.
   arrows.setup(*this, {.dials = {"it4", "it5", "it6", "it7"},
                        .solution = {6, 3, 4, 8},
                        .onSolved = [this] { onArrowsSet(); }});
+  clues(arrows, {{16, "it2"}});
   arrows.detach();
 }
 

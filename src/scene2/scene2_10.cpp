@@ -12,6 +12,7 @@ void scene2_10::setup() {
                      .solution = {4, 3, 2, 3},
                      .onSolved = [this] { onSolved(); },
                      .mirror = lockout::DialSpec::Mirror{.scene = 0, .offset = 4}});
+  clues(lock, {{13, ""}});
 }
 
 void scene2_10::onClickZone1() {

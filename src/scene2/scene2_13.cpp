@@ -9,6 +9,7 @@ void scene2_13::setup() {
                        .solution = {3, 2, 5, 1},
                        .onSolved = [this] { onSolved(); },
                        .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
+  clues(keypad, {{7, "it1"}, {0, "it17"}});
 }
 
 // The safe opens; its keys keep their handler, but the safe now leads inside.

@@ -6,6 +6,7 @@ void scene2_3::setup() {
   dice.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                      .solution = {1, 2, 5, 5},
                      .onSolved = [this] { onSolved(); }});
+  clues(dice, {{5, ""}});
 }
 
 // The panel swings open; its dials keep their handler but are hidden.

@@ -14,6 +14,7 @@ void scene3_9::setup() {
   dials.setup(*this, {.dials = {"it2", "it3", "it4", "it5"},
                       .solution = {4, 3, 3, 2},
                       .onSolved = [this] { onSolved(); }});
+  clues(dials, {{4, "it1"}});
 }
 
 void scene3_9::onClickZone() {

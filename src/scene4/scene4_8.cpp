@@ -8,6 +8,7 @@ void scene4_8::setup() {
                        .solution = {2, 1, 7, 3},
                        .onSolved = [this] { onSolved(); },
                        .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
+  clues(keypad, {{1, "it1"}});
   hide("keypadGreen");
   showsState("keypadGreen");
 }

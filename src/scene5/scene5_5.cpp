@@ -14,6 +14,7 @@ void scene5_5::setup() {
                          onScrewsOut();
                        }});
   onPress("it11", &scene5_5::onIt11);
+  clues(dials, {{0, ""}});  // the hub calendar; the dials are set up once the plate is off
 }
 
 void scene5_5::onScrewsOut() {

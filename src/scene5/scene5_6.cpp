@@ -14,6 +14,7 @@ void scene5_6::setup() {
   dials.setup(*this, {.dials = {"it4", "it5", "it6", "it7"},
                       .solution = {4, 2, 1, 3},
                       .onSolved = [this] { onDialsSolved(); }});
+  clues(dials, {{2, ""}});
   onPress("it2", &scene5_6::onIt2);
   onPress("it8", &scene5_6::onIt8);
 }

@@ -9,6 +9,7 @@ void scene6_11::setup() {
                 .solution = {6, 8, 7, 2},
                 .onSolved = [this] { onSolved(); },
                 .display = {.places = {"shown1", "shown2", "shown3", "shown4"}}});
+  clues(keypad, {{0, "it10"}});
 }
 
 // The door opens; its keypad goes with the closed door.

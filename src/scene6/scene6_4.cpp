@@ -23,6 +23,7 @@ void scene6_4::setup() {
         {.piece = name, .frameOfItem = {{2, 2}, {3, 3}, {4, 4}, {5, 5}}, .soundFirst = true});
   }
   cubbies.setup(*this, std::move(def));
+  clues(cubbies, {{6, "it1"}, {0, "it1"}});
 }
 
 // The hub's picture of the cabinet shows the cubbies as they are.

@@ -10,6 +10,7 @@ void scene6_8::setup() {
   lock.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {6, 2, 3}, .onSolved = [this] {
                        onSolved();
                      }});
+  clues(lock, {{8, "it15"}, {2, "it2"}});
 }
 
 void scene6_8::onSolved() {

@@ -22,6 +22,7 @@ void scene6_9::setup() {
                        .onSolved = [this] { onSolved(); },
                        .display = {.places = {"shown1", "shown2", "shown3", "shown4", "shown5",
                                               "shown6", "shown7"}}});
+  clues(keypad, {{2, ""}});
 }
 
 // The screwdriver takes the cover off the keypad.

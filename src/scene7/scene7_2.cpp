@@ -9,6 +9,7 @@ void scene7_2::setup() {
   dials.setup(*this, {.dials = {"it1", "it2", "it3", "it4", "it5"},
                       .solution = {6, 8, 3, 3, 8},
                       .onSolved = [this] { onSolved(); }});
+  clues(dials, {{4, "it1"}, {0, "it1"}});
   onPress("it8", &scene7_2::onIt8);
 }
 

@@ -25,9 +25,11 @@ void scene7_4::setup() {
                             scene(0).show(kPlaces[i].hubSign);
                             lvl->passAnswer(4);
                           }});
+    clues(toys[i], {{3, kPlaces[i].toy}});  // a toy with a key in its back
     onPress(kPlaces[i].zone, [this, i] { onPlace(i); });
   }
   onPress("it6", &scene7_4::onIt6);
+  clues(boxToy, {{3, "it1"}});  // the bear with a key in its back, set up once the lid is open
 }
 
 void scene7_4::onIt6() {

@@ -16,6 +16,7 @@ void scene8_13::setup() {
                 scene(0).show("deskBoxOpen");
                 lvl->playSound("ok");
               }});
+  clues(lock, {{15, ""}});
 }
 
 void scene8_13::onIt7() {

@@ -15,6 +15,7 @@ void scene8_2::setup() {
                 scene(0).show("it2");
                 lvl->playSound("ok");
               }});
+  clues(lock, {{4, ""}});
 }
 
 void scene8_2::onIt6() {

@@ -13,6 +13,7 @@ void scene8_6::setup() {
                        for (auto d : {"it1", "it2", "it3", "it4", "it5", "it6"}) noPresses(d);
                        lvl->playSound("ok");
                      }});
+  clues(lock, {{7, "it3"}});
 }
 
 void scene8_6::onIt7() {

@@ -26,6 +26,7 @@ void scene8_9::setup() {
                        lvl->playSound("ok");
                        lvl->passAnswer(5);
                      }});
+  clues(lock, {{9, ""}});
   // The two levers are solved on their last frame: they need a second one.
   needFrames("it3", 2);
   needFrames("it7", 2);

@@ -26,6 +26,7 @@ void scene9_12::setup() {
                  scene(0).hide("it3");
                  lvl->playSound("ok");
                }});
+  clues(panel, {{12, "it2"}});
 }
 
 void scene9_12::onIt13() {

@@ -29,6 +29,7 @@ void scene9_14::setup() {
                        scene(0).show("viewerDone");
                        lvl->playSound("ok");
                      }});
+  clues(pins, {{4, "it3"}});
 }
 
 void scene9_14::onIt1() {

@@ -16,6 +16,7 @@ void scene9_2::setup() {
                 lvl->showScene(10);
                 lvl->playSound("ok");
               }});
+  clues(lock, {{5, ""}});
 }
 
 }  // namespace scene9

@@ -16,6 +16,7 @@ void scene9_7::setup() {
                        .solution = {1, 3, 4, 5},
                        .onSolved = [this] { onSolved(); },
                        .display = {.places = {"shown1", "shown2", "shown3", "shown4"}}});
+  clues(keypad, {{9, ""}});
 }
 
 // The compartment opens on its note.

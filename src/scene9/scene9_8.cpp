@@ -14,6 +14,7 @@ void scene9_8::setup() {
                 onPress("it7", &scene9_8::onIt7);
                 lvl->playSound("ok");
               }});
+  clues(lock, {{8, ""}});
 }
 
 void scene9_8::onIt7() {

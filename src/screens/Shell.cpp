@@ -177,6 +177,7 @@ void Shell::refreshLevels(Screen& levels) {
 // --- a level -----------------------------------------------------------------
 
 void Shell::playLevel(int number) {
+  if (!findLevel(number)) return;  // no button asks for a room that is not built
   while (Clip* top = game_.topWindow()) {
     if (top->name() == "levels" || top->name() == "menu") break;
     if (top->name() == "level") {

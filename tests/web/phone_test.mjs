@@ -156,6 +156,28 @@ async function main() {
     const marks = await timed.evaluate(() => window.lockout.marks);
     await fresh.close();
 
+    // On a slow network the loading view is painted before the game's code
+    // has come, counts the bytes as they come, and goes when the menu shows.
+    const slow = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    let letWasmGo;
+    const wasmHeld = new Promise((resolve) => { letWasmGo = resolve; });
+    await slow.route("**/lockout.wasm", async (route) => { await wasmHeld; await route.continue(); });
+    const slowPage = await slow.newPage();
+    await slowPage.goto(url);
+    await slowPage.waitForFunction(() => document.querySelector("#loading .count").textContent.includes("MB"), null,
+      { timeout: 10000 }).catch(() => {});
+    const loadingShown = await slowPage.isVisible("#loading");
+    const counted = await slowPage.textContent("#loading .count");
+    await slowPage.screenshot({ path: path.join(outDir, "loading.png") });
+    check(loadingShown && !(await slowPage.evaluate(() => window.lockout.ready)),
+      "the loading view shows before the menu");
+    check(/^[0-9.]+ \/ [0-9.]+ MB$/.test(counted) && !counted.startsWith("0.0 "),
+      `the loading view counts the bytes that came (${counted})`);
+    letWasmGo();
+    await ready(slowPage);
+    check(!(await slowPage.isVisible("#loading")), "the loading view goes when the menu shows");
+    await slow.close();
+
     // A first start in a Chinese browser speaks Chinese; an English one English.
     const han = /[\u4e00-\u9fff]/;
     const zh = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, locale: "zh-CN" });

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/art/Clues.h"
 #include "display/ArtError.h"
 #include "display/HitTest.h"
 #include "frame/Game.h"
@@ -179,6 +180,9 @@ std::vector<std::string> checkLevelArt(Level& level) {
                                    " (declare the cover if it is a gate)"));
     }
   }
+  auto clues = checkClues(level, level.game().assets() / "art" /
+                                     ("scene" + std::to_string(level.number())) / "CLUES.md");
+  faults.insert(faults.end(), clues.begin(), clues.end());
   return faults;
 }
 

@@ -36,4 +36,13 @@ const std::map<int, std::map<int, int>>& itemLimits() {
   return table;
 }
 
+const std::map<int, std::map<int, int>>& itemGifts() {
+  static const std::map<int, std::map<int, int>> table = {
+      {6, {{2, kComesBack}, {3, kComesBack}, {4, kComesBack}, {5, kComesBack}}},
+      {8, {{5, 2}}},
+      {12, {{3, 2}}},
+  };
+  return table;
+}
+
 }  // namespace lockout

@@ -29,6 +29,9 @@ LevelFacts levelFacts(Game& game, int level) {
     throw std::runtime_error("level " + std::to_string(level) +
                              " has no row in the table of items");
   f.limits = limits->second;
+  f.gives = f.limits;
+  if (auto again = itemGifts().find(level); again != itemGifts().end())
+    for (auto [id, n] : again->second) f.gives[id] = n;
   for (auto [id, n] : f.limits)
     if (!f.sheetItems.count(id))
       throw std::runtime_error(sheet + " draws no item" + std::to_string(id) + ", which level " +
@@ -234,39 +237,44 @@ void RandomPlayer::check() {
     fail("another room is open: " + std::to_string(level->number()));
   if (sawWin_ && !wonBefore_) ++wins_;
 
+  if (auto fault = roomFault(*level, facts_)) fail(*fault);
+}
+
+std::optional<std::string> roomFault(Level& level, const LevelFacts& facts) {
   // The inventory holds only what the room gives, and no more of it.
   std::map<int, int> held;
-  for (int id : level->inventory()) {
-    if (!facts_.sheetItems.count(id))
-      fail("item " + std::to_string(id) + " is held, but the item sheet has none");
+  for (int id : level.inventory()) {
+    if (!facts.sheetItems.count(id))
+      return "item " + std::to_string(id) + " is held, but the item sheet has none";
     int n = ++held[id];
-    if (n > facts_.limits.at(id))
-      fail(std::to_string(n) + " copies of item " + std::to_string(id) +
-           " are held; the room gives " + std::to_string(facts_.limits.at(id)));
+    if (n > facts.limits.at(id))
+      return std::to_string(n) + " copies of item " + std::to_string(id) +
+             " are held; the room gives " + std::to_string(facts.limits.at(id));
   }
-  int place = level->selectedPlace();
-  if (place < -1 || place >= static_cast<int>(level->inventory().size()))
-    fail("the selection points at inventory place " + std::to_string(place));
-  int selected = level->selectedItem().item;
-  if (place >= 0 ? selected != level->inventory()[static_cast<size_t>(place)] : selected >= 1)
-    fail("the selected item " + std::to_string(selected) + " is not the one in place " +
-         std::to_string(place));
+  int place = level.selectedPlace();
+  if (place < -1 || place >= static_cast<int>(level.inventory().size()))
+    return "the selection points at inventory place " + std::to_string(place);
+  int selected = level.selectedItem().item;
+  if (place >= 0 ? selected != level.inventory()[static_cast<size_t>(place)] : selected >= 1)
+    return "the selected item " + std::to_string(selected) + " is not the one in place " +
+           std::to_string(place);
 
-  for (int step : level->answers())
-    if (step < 0 || step >= facts_.steps)
-      fail("answer step " + std::to_string(step) + " was recorded");
+  for (int step : level.answers())
+    if (step < 0 || step >= facts.steps)
+      return "answer step " + std::to_string(step) + " was recorded";
 
   // The scene on show exists, and it alone is on show.
-  int current = level->currentIndex();
-  if (current < 0 || current >= level->sceneCount())
-    fail("scene index " + std::to_string(current) + " is on show");
-  for (int i = 0; i < level->sceneCount(); ++i)
-    if (static_cast<const Clip&>(level->returnScene(i)).visible() != (i == current))
-      fail("scene index " + std::to_string(i) +
-           (i == current ? " is on show but hidden"
-                         : " is shown beside scene index " + std::to_string(current)));
-  if (level->backScene < 0 || level->backScene >= level->sceneCount())
-    fail("the back control leads to scene index " + std::to_string(level->backScene));
+  int current = level.currentIndex();
+  if (current < 0 || current >= level.sceneCount())
+    return "scene index " + std::to_string(current) + " is on show";
+  for (int i = 0; i < level.sceneCount(); ++i)
+    if (static_cast<const Clip&>(level.returnScene(i)).visible() != (i == current))
+      return "scene index " + std::to_string(i) +
+             (i == current ? " is on show but hidden"
+                           : " is shown beside scene index " + std::to_string(current));
+  if (level.backScene < 0 || level.backScene >= level.sceneCount())
+    return "the back control leads to scene index " + std::to_string(level.backScene);
+  return std::nullopt;
 }
 
 RandomPlayResult playAtRandom(Game& game, const RandomPlayOptions& options) {

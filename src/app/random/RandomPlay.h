@@ -22,23 +22,40 @@ class Game;
 // The most copies of each item that a level can give; an item a level does
 // not name here is one it never gives.
 const std::map<int, std::map<int, int>>& itemLimits();
+// Where a level gives an item more often in one attempt than it can be held
+// at once: the most times it gives it (kComesBack: as often as the player
+// takes it back from where it was put).
+constexpr int kComesBack = 1'000'000;
+const std::map<int, std::map<int, int>>& itemGifts();
 
 // What random play knows of a level before it plays it, read from its
 // files and the table above, never from watching it.
 struct LevelFacts {
   int number = 0;
   std::set<int> sheetItems;   // the item ids drawn on its item sheet
-  std::map<int, int> limits;  // item id -> most copies it gives
+  std::map<int, int> limits;  // item id -> most copies held at once
+  std::map<int, int> gives;   // item id -> most times given in one attempt
   int steps = 0;              // answer steps 0..steps-1 (one hint each)
 };
 // Throws std::runtime_error when the level's files and the table disagree.
 LevelFacts levelFacts(Game& game, int level);
+
+class Level;
+// What must hold in any room after any event: only items of its sheet are
+// held, no more copies than it gives, a selection that is held, answer
+// steps in range, one scene on show and a back target that exists. The
+// first fault, or nothing.
+std::optional<std::string> roomFault(Level& level, const LevelFacts& facts);
 
 struct RandomPlayOptions {
   std::uint64_t seed = 1;
   long events = 100000;  // per level
   int level = 0;         // 0: every registered level
   int runLength = 4000;  // events before a room is opened afresh
+  // Through the shell, as a player plays: its screens, its store (a file
+  // store in a scratch folder) and restarts from it.
+  bool shell = false;
+  std::string walkthroughs;  // the folder of the levels' walkthroughs (levelN.play)
 };
 
 struct RandomPlayResult {

@@ -11,6 +11,7 @@
 
 #include "app/play/CommandLine.h"
 #include "app/random/RandomPlay.h"
+#include "app/random/ShellPlay.h"
 #include "frame/Game.h"
 #include "frame/LevelRegistry.h"
 #include "screens/Shell.h"
@@ -20,8 +21,31 @@ namespace {
 int usage(const std::string& why) {
   std::cerr
       << "lockout-random: " << why << "\n"
-      << "usage: lockout-random [--seed N] [--events N per level] [--level N] [--run N events]\n";
+      << "usage: lockout-random [--seed N] [--events N per level] [--level N] [--run N events]\n"
+      << "       lockout-random --shell [--seed N] [--events N in all] [--level N] [--run N "
+         "events]\n";
   return 2;
+}
+
+int playShell(const lockout::RandomPlayOptions& options) {
+  std::cout << "lockout-random: seed " << options.seed << ", " << options.events
+            << " events through the shell, a new player every " << options.runLength << std::endl;
+  auto start = std::chrono::steady_clock::now();
+  lockout::ShellPlayResult r = lockout::playThroughShell(options);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  long won = 0;
+  for (auto [level, n] : r.wins) won += n;
+  std::cout << r.events << " events in " << r.runs << " runs, " << r.restarts
+            << " restarts from the store, " << won << " wins (";
+  for (auto [level, n] : r.wins)
+    std::cout << (level == r.wins.begin()->first ? "" : " ") << "level " << level << ": " << n;
+  std::cout << "), " << static_cast<long>(seconds > 0 ? r.events / seconds : 0)
+            << " events a second\n";
+  if (r.failure) {
+    std::cerr << "lockout-random: seed " << options.seed << ": " << *r.failure << "\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -29,6 +53,8 @@ int usage(const std::string& why) {
 int main(int argc, char** argv) {
   using namespace lockout;
   RandomPlayOptions options;
+  options.walkthroughs = LOCKOUT_WALKTHROUGHS;
+  bool runGiven = false;
   options.seed = static_cast<std::uint64_t>(
       std::chrono::system_clock::now().time_since_epoch().count() & 0xFFFFFFFF);
   for (int i = 1; i < argc; ++i) {
@@ -36,6 +62,10 @@ int main(int argc, char** argv) {
     if (a == "-h" || a == "--help") {
       usage("plays the rooms at random and checks them after every event");
       return 0;
+    }
+    if (a == "--shell") {
+      options.shell = true;
+      continue;
     }
     // Each option takes a whole number within its bounds.
     struct Bounds {
@@ -61,12 +91,17 @@ int main(int argc, char** argv) {
     else if (a == "--level")
       options.level = static_cast<int>(*v);
     else
-      options.runLength = static_cast<int>(*v);
+      options.runLength = static_cast<int>(*v), runGiven = true;
+  }
+  if (options.level && !findLevel(options.level))
+    return usage("level " + std::to_string(options.level) + " is not built");
+  if (options.shell) {
+    // A player through the shell starts often, along the walkthroughs.
+    if (!runGiven) options.runLength = 300;
+    return playShell(options);
   }
   try {
     Game game;
-    if (options.level && !findLevel(options.level))
-      return usage("level " + std::to_string(options.level) + " is not built");
     std::cout << "lockout-random: seed " << options.seed << ", " << options.events
               << " events per level" << std::endl;
     auto start = std::chrono::steady_clock::now();

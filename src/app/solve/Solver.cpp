@@ -217,8 +217,72 @@ struct Node {
   bool probe = false;
   std::uint32_t answers = 0;  // the answer steps reported, one bit each
   std::int8_t tip = -1;       // the step a tip would give here (-1: none)
+  std::uint64_t seen = 0;     // the fair search: the clues seen, one bit each
   std::vector<std::uint32_t> next;
 };
+
+// The fair search's view of the clues: each clue piece of the level has a
+// bit, and each puzzle the bits of its clues.
+class ClueBook {
+ public:
+  explicit ClueBook(Level& level) {
+    for (int s = 0; s < level.sceneCount(); ++s) {
+      const auto& named = level.returnScene(s).cluesNamed();
+      for (size_t m = 0; m < named.size(); ++m) {
+        std::uint64_t mask = 0;
+        for (const Clue& c : named[m]->clues()) {
+          auto at = std::find(clues_.begin(), clues_.end(), c);
+          if (at == clues_.end()) {
+            if (clues_.size() == 64) throw std::runtime_error("more than 64 clue pieces");
+            at = clues_.insert(clues_.end(), c);
+          }
+          mask |= std::uint64_t{1} << (at - clues_.begin());
+        }
+        masks_[{s, m}] = mask;
+      }
+    }
+  }
+  // The clues of puzzle `m` of `scene`; none when it names none.
+  std::uint64_t of(Scene& scene, const Mechanic* m) const {
+    const auto& named = scene.cluesNamed();
+    auto at = std::find(named.begin(), named.end(), m);
+    if (at == named.end()) return 0;
+    auto mask = masks_.find({scene.index(), static_cast<size_t>(at - named.begin())});
+    return mask == masks_.end() ? 0 : mask->second;
+  }
+  // The clues in sight: pieces of the scene on show that are shown and
+  // lie under no shown piece declared to cover them.
+  std::uint64_t inSight(Level& level) const {
+    std::uint64_t seen = 0;
+    Scene& scene = level.current();
+    for (size_t i = 0; i < clues_.size(); ++i) {
+      const Clue& c = clues_[i];
+      if (c.scene != level.currentIndex()) continue;
+      if (!c.piece.empty()) {
+        Clip* piece = scene.child(c.piece);
+        if (!piece || !piece->visible()) continue;
+        bool covered = false;
+        for (const auto& [over, under] : scene.covers()) {
+          Clip* o = under == c.piece ? scene.child(over) : nullptr;
+          covered = covered || (o && o->visible());
+        }
+        if (covered) continue;
+      }
+      seen |= std::uint64_t{1} << i;
+    }
+    return seen;
+  }
+
+ private:
+  std::vector<Clue> clues_;
+  std::map<std::pair<int, size_t>, std::uint64_t> masks_;
+};
+
+// A state of the fair search is the room and the clues seen.
+Key withSeen(Key k, std::uint64_t seen) {
+  if (!seen) return k;
+  return {k.h1 ^ (seen * 0x9e3779b97f4a7c15ULL), k.h2 + (seen ^ 0xc2b2ae3d27d4eb4fULL) * 31};
+}
 
 // What the hints make of a state: the steps reported and the one a tip gives.
 struct HintView {
@@ -273,6 +337,7 @@ struct Edge {
   bool won = false;
   bool probe = false;
   HintView hints;
+  std::uint64_t seen = 0;
 };
 struct Expansion {
   std::vector<Edge> edges;
@@ -281,7 +346,7 @@ struct Expansion {
 };
 
 Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>& path,
-                 const Node& node) {
+                 const Node& node, const ClueBook* fair) {
   Expansion out;
   Level* at = &replay(game, def, path);
   std::vector<Act> acts = actionsAt(*at);
@@ -300,8 +365,21 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
     if (act.kind == Act::Kind::Press && act.item && blind.count(act.piece)) continue;
     try {
       if (!atParent) at = &replay(game, def, path);
-      atParent = false;
       Level& level = *at;
+      // A player who has seen none of a puzzle's clues cannot set it right.
+      if (fair && act.kind == Act::Kind::Solve) {
+        Scene& scene = level.current();
+        const Mechanic* m = scene.mechanics().at(static_cast<size_t>(act.a));
+        std::uint64_t clues = fair->of(scene, m);
+        if (!clues)
+          out.faults.push_back(scene.name() + ": puzzle " + std::to_string(act.a + 1) +
+                               " names no clue");
+        if (!(node.seen & clues)) {
+          atParent = true;
+          continue;
+        }
+      }
+      atParent = false;
       // A press that only moves a puzzle along (a dial turned, an item put
       // in its slot) leads nowhere new: every puzzle can be set right from
       // any setting, and setting it to its solution stands for all of them
@@ -311,12 +389,16 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
       const Mechanic* m = mechanicPressed(level.current(), act);
       std::optional<Key> around;
       if (m) around = stateKey(level, true, m->ownItems());
+      // Nor by a lucky press.
+      std::uint64_t clues = m && fair && m->pending() ? fair->of(level.current(), m) : 0;
       unsigned long looks = level.selectionLooks();
       apply(game, level, act, nullptr);
       if (act.kind == Act::Kind::Press && !act.item && level.selectionLooks() == looks)
         blind.insert(act.piece);
       if (around && m->pending() && stateKey(level, true, m->ownItems()) == *around) continue;
-      Key key = stateKey(level);
+      if (clues && !(node.seen & clues) && !m->pending()) continue;
+      std::uint64_t seen = fair ? node.seen | fair->inSight(level) : 0;
+      Key key = withSeen(stateKey(level), seen);
       if (key == node.key) {
         atParent = true;
         continue;
@@ -324,7 +406,8 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
       // Reached by a press that leaves its puzzle unsolved: explored only by
       // setting that puzzle to its solution.
       bool probe = !level.won() && m && m->pending();
-      out.edges.push_back({act, key, level.currentIndex(), level.won(), probe, hintView(level)});
+      out.edges.push_back(
+          {act, key, level.currentIndex(), level.won(), probe, hintView(level), seen});
       out.answers.insert(level.answers().begin(), level.answers().end());
     } catch (const std::exception& e) {
       std::string where = game.level() ? game.level()->current().name() : std::string("?");
@@ -413,7 +496,7 @@ class Crew {
 // back in the order of `layer`, so the search is the same whatever the
 // number of threads.
 std::vector<Expansion> expandLayer(Crew& crew, const LevelDef& def, const std::deque<Node>& nodes,
-                                   const std::vector<std::uint32_t>& layer) {
+                                   const std::vector<std::uint32_t>& layer, const ClueBook* fair) {
   std::vector<Expansion> out(layer.size());
   std::atomic<size_t> next{0};
   std::exception_ptr failed;
@@ -421,7 +504,7 @@ std::vector<Expansion> expandLayer(Crew& crew, const LevelDef& def, const std::d
   crew.run([&](Game& own) {
     try {
       for (size_t i; (i = next++) < layer.size();)
-        out[i] = expand(own, def, pathTo(nodes, layer[i]), nodes[layer[i]]);
+        out[i] = expand(own, def, pathTo(nodes, layer[i]), nodes[layer[i]], fair);
     } catch (...) {
       std::lock_guard lock(failing);
       if (!failed) failed = std::current_exception();
@@ -482,13 +565,18 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
   std::set<std::string> faultsSeen;
 
   report.cap = options.maxStates;
+  report.fair = options.fair;
   Level& opened = replay(game, def, {});
   HintView openedHints = hintView(opened);
-  nodes.push_back({.key = stateKey(opened),
+  std::optional<ClueBook> clueBook;
+  if (options.fair) clueBook.emplace(opened);
+  std::uint64_t seen = clueBook ? clueBook->inSight(opened) : 0;
+  nodes.push_back({.key = withSeen(stateKey(opened), seen),
                    .scene = opened.currentIndex(),
                    .won = opened.won(),
                    .answers = openedHints.answers,
-                   .tip = openedHints.tip});
+                   .tip = openedHints.tip,
+                   .seen = seen});
   index.emplace(nodes[0].key, 0);
   reported.insert(opened.answers().begin(), opened.answers().end());
   Crew crew(game,
@@ -502,12 +590,13 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
       if (nodes[id].won && firstWin == UINT32_MAX) firstWin = id;
       if (!nodes[id].won) open.push_back(id);
     }
-    if (open.empty()) break;
+    if (open.empty() || (options.fair && firstWin != UINT32_MAX)) break;
     if (nodes.size() >= options.maxStates) {
       report.complete = false;
       break;
     }
-    std::vector<Expansion> found = expandLayer(crew, def, nodes, open);
+    std::vector<Expansion> found =
+        expandLayer(crew, def, nodes, open, clueBook ? &*clueBook : nullptr);
     layer.clear();
     for (size_t i = 0; i < open.size(); ++i) {
       std::uint32_t from = open[i];
@@ -524,7 +613,8 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
                            .won = e.won,
                            .probe = e.probe,
                            .answers = e.hints.answers,
-                           .tip = e.hints.tip});
+                           .tip = e.hints.tip,
+                           .seen = e.seen});
           layer.push_back(it->second);
         }
         nodes[from].next.push_back(it->second);
@@ -543,10 +633,15 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
     if (report.busiest.size() > options.busiest) report.busiest.resize(options.busiest);
   }
   report.escapable = firstWin != UINT32_MAX;
-  if (report.escapable) report.win = described(game, def, pathTo(nodes, firstWin), &report.opening);
+  if (report.escapable) {
+    report.win = described(game, def, pathTo(nodes, firstWin), &report.opening);
+    const auto& steps = game.level()->answers();
+    report.winSteps.assign(steps.begin(), steps.end());
+  }
 
   const Texts& texts = game.level()->texts();
   int steps = texts.hintCount(1);
+  report.steps = steps;
   for (int s = 0; s < steps; ++s)
     if (!reported.count(s)) report.stepsNeverReached.push_back(s);
   const auto& raw = texts.raw();
@@ -555,6 +650,12 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
       if (raw["steps"][s].value("never", false))
         report.stepsMarkedNever.push_back(static_cast<int>(s));
 
+  // The fair search stops at its first win: what it left unexplored is
+  // judged by the full search.
+  if (report.fair) {
+    report.stepsNeverReached.clear();
+    return report;
+  }
   if (!report.complete) return report;
 
   // Live states reach a win; every other reachable state is a dead end.

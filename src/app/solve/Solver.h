@@ -49,7 +49,10 @@ struct SolveReport {
   size_t states = 0;
   bool escapable = false;
   std::vector<std::string> opening;  // what the opening of the level needs (its timers)
+  bool fair = false;                 // searched as SolveOptions::fair says
   std::vector<SolveAction> win;      // a shortest win
+  std::vector<int> winSteps;         // the answer steps it reports
+  int steps = 0;                     // the answer steps the texts have hints for
   std::vector<int> stepsNeverReached;
   std::vector<int> stepsMarkedNever;  // what the level's texts say cannot be reported
   std::vector<DeadEnd> deadEnds;      // sorted by key
@@ -62,6 +65,11 @@ struct SolveReport {
 };
 
 struct SolveOptions {
+  // Search as a player who knows only what he has seen: a puzzle is set to
+  // its solution only once one of its clue pieces has been on show,
+  // uncovered. The search stops at the shortest fair win; it judges no dead
+  // end, stuck hint or step never reported.
+  bool fair = false;
   size_t maxStates = 1000000;
   size_t busiest = 0;    // how many of the busiest actions to report
   unsigned threads = 0;  // 0: one for each core

@@ -41,6 +41,7 @@ KnownFacts readKnownFacts(const std::string& dir, int level) {
   known.file = dir + "/level" + std::to_string(level) + ".deadends";
   known.deadEnds = readKnownDeadEnds(known.file);
   known.stuckHints = readKnownDeadEnds(dir + "/level" + std::to_string(level) + ".stuck");
+  known.shortcuts = readKnownDeadEnds(dir + "/level" + std::to_string(level) + ".shortcuts");
   return known;
 }
 
@@ -79,6 +80,39 @@ std::vector<std::string> verdict(const SolveReport& r, const KnownFacts& known) 
                std::to_string(s.states) + " states that can no longer report it";
       },
       "stuck hint", faults);
+  return faults;
+}
+
+std::vector<int> shortcutsOf(const SolveReport& fair) {
+  std::vector<int> skipped;
+  if (!fair.escapable) return skipped;
+  for (int step = 0; step < fair.steps; ++step)
+    if (std::find(fair.stepsMarkedNever.begin(), fair.stepsMarkedNever.end(), step) ==
+            fair.stepsMarkedNever.end() &&
+        std::find(fair.winSteps.begin(), fair.winSteps.end(), step) == fair.winSteps.end())
+      skipped.push_back(step);
+  return skipped;
+}
+
+std::vector<std::string> fairVerdict(const SolveReport& fair, const KnownFacts& known) {
+  std::vector<std::string> faults = fair.faults;
+  if (!fair.complete) {
+    faults.push_back("level " + std::to_string(fair.level) +
+                     ": the fair search stopped at its cap of " + std::to_string(fair.cap) +
+                     " states before a fair win");
+    return faults;
+  }
+  if (!fair.escapable) {
+    faults.push_back("no fair win: every win sets a puzzle right before its clue was seen");
+    return faults;
+  }
+  std::vector<int> skipped = shortcutsOf(fair);
+  checkListed(
+      skipped, known.shortcuts, [](int step) { return "step " + std::to_string(step); },
+      [](int step) {
+        return "a shortcut: the shortest fair win skips answer step " + std::to_string(step);
+      },
+      "shortcut", faults);
   return faults;
 }
 

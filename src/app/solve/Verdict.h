@@ -16,6 +16,8 @@ struct KnownFacts {
   std::map<std::string, std::string> deadEnds;  // "SCENE: ACTION" -> why
   // Stuck hints waiting for their mend, "step N" -> why (levelN.stuck).
   std::map<std::string, std::string> stuckHints;
+  // Answer steps the shortest fair win may skip, "step N" -> why (levelN.shortcuts).
+  std::map<std::string, std::string> shortcuts;
 };
 
 // Reads DIR/levelN.deadends and DIR/levelN.stuck, in the same form; a
@@ -25,5 +27,12 @@ KnownFacts readKnownFacts(const std::string& dir, int level);
 // Every reason the level fails; empty when it passes. Not judged here: the
 // win's replay, which needs a game.
 std::vector<std::string> verdict(const SolveReport& report, const KnownFacts& known);
+
+// The answer steps of the main chain (every step the texts do not mark
+// "never") that a fair search's win does not report.
+std::vector<int> shortcutsOf(const SolveReport& fair);
+// The fair search's faults: no fair win, a search cut short, a shortcut not
+// listed with its reason, a listed one the win no longer takes.
+std::vector<std::string> fairVerdict(const SolveReport& fair, const KnownFacts& known);
 
 }  // namespace lockout

@@ -2,8 +2,14 @@
 // level, whether the room can be escaped, a shortest win (as a lockout-play
 // script), the answer steps no play reports and every dead end.
 //
-//   lockout-solve [--known DIR] [--script] [--max-states N] [--busiest N] [--threads N] [LEVEL...]
+//   lockout-solve [--known DIR] [--script] [--fair] [--max-states N] [--busiest N] [--threads N]
+//   [LEVEL...]
 //
+// --fair also searches as a player who knows only what he has seen (a
+// puzzle is set right only once one of its clue pieces was on show,
+// uncovered), and prints the shortest fair win as a script with the answer
+// steps it reports; with --known, a win that skips an answer step fails
+// unless DIR/levelN.shortcuts lists it with why.
 // --threads N explores on N threads (the default: one for each core); the
 // results are the same for any number.
 // --busiest N lists the N actions that led to the most new states: where a
@@ -34,9 +40,10 @@ namespace {
 constexpr long long kMostThreads = 256;
 
 int usage(const std::string& why) {
-  std::cerr << "lockout-solve: " << why << "\n"
-            << "usage: lockout-solve [--known DIR] [--script] [--max-states N] [--busiest N] "
-               "[--threads N] [LEVEL...]\n";
+  std::cerr
+      << "lockout-solve: " << why << "\n"
+      << "usage: lockout-solve [--known DIR] [--script] [--fair] [--max-states N] [--busiest N] "
+         "[--threads N] [LEVEL...]\n";
   return 2;
 }
 
@@ -56,6 +63,7 @@ int main(int argc, char** argv) {
   using namespace lockout;
   std::string knownDir;
   bool script = false;
+  bool fair = false;
   SolveOptions options;
   std::vector<int> levels;
   for (int i = 1; i < argc; ++i) {
@@ -75,6 +83,8 @@ int main(int argc, char** argv) {
         return usage("--known " + knownDir + " is not a folder");
     } else if (a == "--script") {
       script = true;
+    } else if (a == "--fair") {
+      fair = true;
     } else if (a == "--max-states") {
       auto n = count(1, std::numeric_limits<std::uint32_t>::max() - 1);
       if (!n) return usage(a + bounds(1, std::numeric_limits<std::uint32_t>::max() - 1));
@@ -144,6 +154,31 @@ int main(int argc, char** argv) {
       if (r.escapable && !replayWins(game, winScript(r), why))
         faults.push_back("the win does not replay: " + why);
       if (script && r.escapable) std::cout << winScript(r);
+      if (fair) {
+        SolveOptions asAPlayer = options;
+        asAPlayer.fair = true;
+        SolveReport f = solveLevel(game, n, asAPlayer);
+        std::cout << "  fair search: " << f.states << " states"
+                  << (f.complete ? "" : " (cut short at the state limit)") << ", "
+                  << (f.escapable ? "shortest fair win " + std::to_string(f.win.size()) +
+                                        " actions, answer steps " + joined(f.winSteps)
+                                  : std::string("NOT escapable fairly"))
+                  << "\n";
+        for (int step : shortcutsOf(f)) {
+          auto k = known.shortcuts.find("step " + std::to_string(step));
+          std::cout << "    skips step " << step
+                    << (k != known.shortcuts.end() ? "  known: " + k->second : std::string())
+                    << "\n";
+        }
+        if (f.escapable) {
+          std::string script = winScript(f);
+          std::cout << script;
+          if (!replayWins(game, script, why))
+            faults.push_back("the fair win does not replay: " + why);
+        }
+        if (!knownDir.empty())
+          for (auto& fault : fairVerdict(f, known)) faults.push_back(std::move(fault));
+      }
       for (const auto& f : faults) std::cout << "  FAULT " << f << "\n";
       (faults.empty() ? passed : failed)++;
     }

@@ -336,13 +336,54 @@
 
   // --- start ----------------------------------------------------------------
 
+  // --- the loading view: how much of the code and art has come -------------
+
+  const loading = document.getElementById("loading");
+  const expected = Number(loading.dataset.bytes) || 0;
+  let received = 0;
+
+  function showProgress() {
+    const share = expected ? Math.min(1, received / expected) : 0;
+    loading.querySelector(".fill").style.width = (share * 100).toFixed(1) + "%";
+    loading.querySelector(".bar").setAttribute("aria-valuenow", String(Math.round(share * 100)));
+    loading.querySelector(".count").textContent =
+      (received / 1048576).toFixed(1) + " / " + (expected / 1048576).toFixed(1) + " MB";
+  }
+
+  // A whole file as bytes, counted into the loading view as it streams in.
+  async function fetchCounted(url) {
+    const r = await fetch(url);
+    if (!r.ok) throw new Error(url + ": " + r.status);
+    if (!r.body) {
+      const all = new Uint8Array(await r.arrayBuffer());
+      received += all.length;
+      showProgress();
+      return all;
+    }
+    const chunks = [];
+    let length = 0;
+    for (const reader = r.body.getReader(); ;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+      received += value.length;
+      showProgress();
+    }
+    const all = new Uint8Array(length);
+    let at = 0;
+    for (const c of chunks) {
+      all.set(c, at);
+      at += c.length;
+    }
+    return all;
+  }
+
   // assets.pack: a first line with the JSON list of [path, size in bytes],
   // then the files one after the other. Each file is handed on as bytes;
   // only the art that is drawn is ever decoded.
   async function fetchFiles() {
-    const r = await fetch("assets.pack");
-    if (!r.ok) throw new Error("assets.pack: " + r.status);
-    const bytes = new Uint8Array(await r.arrayBuffer());
+    const bytes = await fetchCounted("assets.pack");
     const eol = bytes.indexOf(10);
     const list = JSON.parse(new TextDecoder().decode(bytes.subarray(0, eol)));
     let at = eol + 1;
@@ -377,12 +418,10 @@
   }
 
   async function start() {
-    if ("serviceWorker" in navigator) {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lockout: no offline copy", e));
-    }
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const [module, files] = await Promise.all([
-      createLockout({ onGameEvent, printErr: (t) => { console.warn(t); } })
+      fetchCounted("lockout.wasm")
+        .then((wasmBinary) => createLockout({ wasmBinary, onGameEvent, printErr: (t) => { console.warn(t); } }))
         .then((m) => { page.marks.compiled = performance.now(); return m; }),
       fetchFiles(),
     ]);
@@ -411,7 +450,13 @@
     render();
     schedule();
     page.shownAt = performance.now();
+    loading.hidden = true;
     page.ready = true;
+    // The offline copy is made once the first screen is up, so that it
+    // never competes with it for the network.
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lockout: no offline copy", e));
+    }
   }
 
   start().catch((e) => fault("Lockout could not start: " + e.message));

@@ -1,0 +1,96 @@
+#include "app/art/Clues.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "frame/Level.h"
+#include "frame/Scene.h"
+
+namespace lockout {
+
+namespace {
+
+constexpr const char* kHeading = "## Clue pieces the code names";
+
+std::string puzzleName(const Scene& s, size_t place) {
+  return s.name() + " puzzle " + std::to_string(place + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> clueLines(Level& level) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < level.sceneCount(); ++i) {
+    Scene& s = level.returnScene(i);
+    const auto& named = s.cluesNamed();
+    for (size_t m = 0; m < named.size(); ++m) {
+      std::string line = "- " + puzzleName(s, m) + ":";
+      bool first = true;
+      for (const Clue& c : named[m]->clues()) {
+        std::string scene = c.scene >= 0 && c.scene < level.sceneCount()
+                                ? level.returnScene(c.scene).name()
+                                : "scene index " + std::to_string(c.scene);
+        line +=
+            (first ? " " : ", ") + scene + " " + (c.piece.empty() ? "(the whole view)" : c.piece);
+        first = false;
+      }
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> checkClues(Level& level, const std::filesystem::path& cluesFile) {
+  std::vector<std::string> faults;
+  for (int i = 0; i < level.sceneCount(); ++i) {
+    Scene& s = level.returnScene(i);
+    // Puzzles set up later are known by the clues their set-up names.
+    std::vector<const Mechanic*> puzzles(s.mechanics().begin(), s.mechanics().end());
+    for (const Mechanic* m : s.cluesNamed())
+      if (std::find(puzzles.begin(), puzzles.end(), m) == puzzles.end()) puzzles.push_back(m);
+    for (size_t m = 0; m < puzzles.size(); ++m) {
+      const auto& clues = puzzles[m]->clues();
+      if (clues.empty())
+        faults.push_back(puzzleName(s, m) +
+                         ": clue: names no piece whose sight tells its solution");
+      for (const Clue& c : clues) {
+        if (c.scene < 0 || c.scene >= level.sceneCount()) {
+          faults.push_back(puzzleName(s, m) + ": clue: scene index " + std::to_string(c.scene) +
+                           " is not a scene of the level");
+          continue;
+        }
+        Scene& at = level.returnScene(c.scene);
+        if (!c.piece.empty() && !at.child(c.piece))
+          faults.push_back(puzzleName(s, m) + ": clue: " + at.name() + " has no child " + c.piece);
+      }
+    }
+  }
+  // What CLUES.md lists under its heading, to the next heading.
+  std::ifstream in(cluesFile);
+  std::vector<std::string> listed;
+  bool under = false, headed = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) {
+      under = line == kHeading;
+      headed = headed || under;
+      continue;
+    }
+    if (under && line.rfind("- ", 0) == 0) listed.push_back(line);
+  }
+  std::string file = cluesFile.parent_path().filename().string() + "/CLUES.md";
+  std::vector<std::string> named = clueLines(level);
+  if (!headed && !named.empty()) {
+    faults.push_back(file + ": has no heading \"" + kHeading + "\" listing the code's clues");
+    return faults;
+  }
+  for (const auto& line : named)
+    if (std::find(listed.begin(), listed.end(), line) == listed.end())
+      faults.push_back(file + ": lacks the line \"" + line + "\"");
+  for (const auto& line : listed)
+    if (std::find(named.begin(), named.end(), line) == named.end())
+      faults.push_back(file + ": lists \"" + line + "\", which the code does not name");
+  return faults;
+}
+
+}  // namespace lockout

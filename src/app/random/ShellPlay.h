@@ -1,0 +1,84 @@
+// Random play through the whole game, as a player meets it: the shell's
+// screens and buttons, leaving and re-entering rooms, hints bought, the
+// language switched, presses from anywhere a front end can send them, and
+// the game closed and started again from its file store at random moments,
+// checking that the room comes back exactly as it was left.
+//
+// Each run is a new player (a fresh store in a scratch folder) who starts at
+// a random point along one level's walkthrough, so that every room is won
+// again and again and a won room is seen to answer nothing more.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/random/RandomPlay.h"
+
+namespace lockout {
+
+class Game;
+class Shell;
+
+struct ShellPlayResult {
+  long events = 0, runs = 0, restarts = 0;
+  std::map<int, long> wins;            // per level
+  std::optional<std::string> failure;  // with the command that plays it again
+};
+
+// Plays `options.events` events in all, a new player every
+// `options.runLength` events, in a scratch folder of its own that it
+// removes after; a level never won in the whole run is a failure too.
+ShellPlayResult playThroughShell(const RandomPlayOptions& options);
+
+class ShellPlayer {
+ public:
+  // `scratch` holds the store of each run; `walkthroughs` the levelN.play files.
+  ShellPlayer(std::filesystem::path scratch, std::filesystem::path walkthroughs, std::uint64_t seed,
+              int level = 0);
+  ~ShellPlayer();
+  ShellPlayer(const ShellPlayer&) = delete;
+  ShellPlayer& operator=(const ShellPlayer&) = delete;
+
+  // Plays until `events` in all, a new run every `runLength` events; throws
+  // RandomPlayer::Fault at the first check that fails.
+  void play(long events, int runLength);
+
+  long events() const { return events_; }
+  long runs() const { return runs_; }
+  long restarts() const { return restarts_; }
+  // Wins per level.
+  const std::map<int, long>& wins() const { return wins_; }
+
+ private:
+  struct Running;
+  void newRun();
+  void start();
+  void restart();
+  void step();
+  void act(int kind);
+  void check();
+  [[noreturn]] void fail(const std::string& why);
+  std::uint64_t next();
+  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+  double anyCoordinate(double span);
+  void pressAndRelease(double x, double y, const std::string& what);
+
+  std::filesystem::path scratch_, walkthroughs_;
+  std::uint64_t state_;
+  int onlyLevel_;
+  std::vector<int> levels_;
+  std::map<int, LevelFacts> facts_;
+  std::map<int, std::vector<std::string>> walkthrough_;
+  std::unique_ptr<Running> run_;
+  long events_ = 0, runs_ = 0, restarts_ = 0, inRun_ = 0;
+  std::map<int, long> wins_;
+  std::string lastAction_;
+  std::int64_t wallMs_ = 1'700'000'000'000;  // the player's wall clock, moved with the game's
+};
+
+}  // namespace lockout
