@@ -390,6 +390,8 @@ TEST_F(StoreFixtures, EveryFileEndsWithTheGameStartedThePlayerToldAndNothingLost
       {"not UTF-8", text("{\"tipsNum\": 4, \"x\": \"\xff\xfe\"}"), "not text",
        tips(Game::kStartingTips)},
       {"not JSON", text("hello, this is no store"), "not a saved game", tips(Game::kStartingTips)},
+      {"a number beyond any value", text(R"({"tipsNum": 4, "x": 1e309999999999})"),
+       "not a saved game", tips(Game::kStartingTips)},
       {"another program's", text(R"({"editor.fontSize": 14, "theme": "dark"})"), "another program",
        tips(Game::kStartingTips)},
       {"a large unknown value",

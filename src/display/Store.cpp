@@ -66,6 +66,8 @@ Parsed parseBounded(const std::string& text) {
   } catch (const json::parse_error& e) {
     // An error at the very end is a text cut short, not a text of another kind.
     out.problem = e.byte >= text.size() ? StoreProblem::Truncated : StoreProblem::NotJson;
+  } catch (const json::exception&) {
+    out.problem = StoreProblem::NotJson;  // a number too large for any value, say
   }
   return out;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -18,19 +19,32 @@ namespace {
 
 using namespace lockout;
 
-// The store's file, kept across the restarts of one input.
+// The store's file and its log of changes, kept across the restarts of one input.
+struct Saved {
+  std::optional<std::string> text;
+  std::vector<std::string> changes;
+};
+
 class Disk : public StoreBackend {
  public:
-  explicit Disk(std::string* text) : text_(text) {}
-  std::optional<std::string> read() override { return *text_; }
-  bool write(const std::string& t) override {
-    *text_ = t;
-    return true;
+  explicit Disk(Saved* saved) : saved_(saved) {}
+  Stored read() override { return {saved_->text, saved_->changes, {}}; }
+  StoreResult write(const std::string& t) override {
+    saved_->text = t;
+    saved_->changes.clear();
+    return StoreResult::Ok;
   }
-  void setAside(const std::string&) override { text_->clear(); }
+  StoreResult append(const std::string& line) override {
+    saved_->changes.push_back(line);
+    return StoreResult::Ok;
+  }
+  std::optional<std::string> setAside(StoreProblem) override {
+    *saved_ = {};
+    return "aside";
+  }
 
  private:
-  std::string* text_;
+  Saved* saved_;
 };
 
 struct Bytes {
@@ -46,13 +60,13 @@ struct Bytes {
 struct Run {
   Game game;
   Shell shell;
-  static GameOptions options(std::string* disk) {
+  static GameOptions options(Saved* disk) {
     GameOptions o;
     o.store = std::make_unique<Disk>(disk);
     o.wallClock = [] { return std::int64_t{1'800'000'000'000}; };
     return o;
   }
-  explicit Run(std::string* disk) : game(options(disk)), shell(game) { shell.start(); }
+  explicit Run(Saved* disk) : game(options(disk)), shell(game) { shell.start(); }
 };
 
 void check(Game& game) {
@@ -68,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t storeSize = static_cast<std::size_t>(in.next()) << 8;
   storeSize |= static_cast<std::size_t>(in.next());
   storeSize = std::min(storeSize, in.left);
-  std::string disk(reinterpret_cast<const char*>(in.at), storeSize);
+  Saved disk{std::string(reinterpret_cast<const char*>(in.at), storeSize), {}};
   in.at += storeSize;
   in.left -= storeSize;
 
