@@ -31,7 +31,7 @@ const std::map<int, std::map<int, int>>& itemLimits() {
       {9, once(1, 9)},  {10, once(1, 10)},
       {11, once(1, 7)}, {12, once(1, 12)},  // item 3 comes back after its first combination only
       {13, once(1, 6)}, {14, once(1, 12)},
-      {15, once(1, 9)},
+      {15, once(1, 9)},  // 3 and 4 pass between the pedestal's slots and the bar
   };
   return table;
 }
@@ -41,6 +41,7 @@ const std::map<int, std::map<int, int>>& itemGifts() {
       {6, {{2, kComesBack}, {3, kComesBack}, {4, kComesBack}, {5, kComesBack}}},
       {8, {{5, 2}}},
       {12, {{3, 2}}},
+      {15, {{3, kComesBack}, {4, kComesBack}}},
   };
   return table;
 }
