@@ -85,6 +85,14 @@ struct GameRun {
   Shell shell;
 };
 
+// Level 1 escaped as the shell sees it: the win, then the beat before the win screen.
+void escapeLevel1(GameRun& run) {
+  run.shell.playLevel(1);
+  run.game.level()->win();
+  run.game.level()->afterInput();
+  run.game.clock().advance(Shell::kWinBeatMs);
+}
+
 const char* kKeyTaken =
     "wait 1\nnext\npress goto3\nnext\npress clickZone1\nnext\npress it1\nnext\npress it2\n";
 
@@ -163,8 +171,9 @@ TEST(Shell, AResumeLeavesTheGamesClockAndAPendingRewardAlone) {
     run.game.openWindow(std::make_shared<RateBox>(run.game));
     run.game.click(run.game.topWindow()->child("btn1")->hitArea().centre());
     run.shell.playLevel(1);
-    run.play("wait 1\nnext\nwait 5000\npress goto3\nwait 5000\nnext\nwait 5000\npress clickZone1\n"
-             "wait 5000\nnext\nwait 5000\npress it1\nwait 5000\nnext\nwait 5000\npress it2\n");
+    run.play(
+        "wait 1\nnext\nwait 5000\npress goto3\nwait 5000\nnext\nwait 5000\npress clickZone1\n"
+        "wait 5000\nnext\nwait 5000\npress it1\nwait 5000\nnext\nwait 5000\npress it2\n");
   }  // closed at once: the reward is due a minute from now
   GameRun again(disk);
   const Clock::Micros before = again.game.clock().now();
@@ -465,10 +474,7 @@ TEST(Shell, BackFromTheWinScreenAndTheRatingPrompt) {
   Disk disk;
   disk.text = R"({"progress": {"won": [2, 3]}})";
   GameRun run(disk);
-  run.shell.playLevel(1);
-  run.game.level()->win();
-  run.game.level()->afterInput();
-  run.game.clock().advance(Shell::kWinBeatMs);
+  escapeLevel1(run);
   ASSERT_EQ(run.game.currentWindow, "ratebox");
   ASSERT_TRUE(run.shell.back());
   EXPECT_EQ(run.game.currentWindow, "win") << "the prompt closes unanswered";
@@ -583,10 +589,7 @@ TEST(Shell, ThirdFirstEscapeAsksForARatingUntilRated) {
   Disk disk;
   disk.text = R"({"progress": {"won": [2, 3]}})";
   GameRun run(disk);
-  run.shell.playLevel(1);
-  run.game.level()->win();
-  run.game.level()->afterInput();
-  run.game.clock().advance(Shell::kWinBeatMs);
+  escapeLevel1(run);
   EXPECT_EQ(run.game.currentWindow, "ratebox");
 }
 
