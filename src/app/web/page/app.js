@@ -72,8 +72,10 @@
         const f = c.getAttribute("data-frame");
         if (f !== null) frames.push([Number(f), c]);
       }
-      el.removeAttribute("id");
+      // The piece's name stays on its wrap, for the browser tests.
       const wrap = document.createElementNS(SVGNS, "g");
+      wrap.dataset.piece = el.getAttribute("id");
+      el.removeAttribute("id");
       wrap.appendChild(el);
       group.appendChild(wrap);
       named.push({ wrap, el, frames, last: "" });
