@@ -7,9 +7,10 @@ struct Arrow {
   const char* hotspot;
   int scene;
 };
-// The hub's arrows and the close-ups they show; back always leads here.
-constexpr Arrow arrows[] = {{"goto1", 8}, {"goto2", 6}, {"goto3", 2},
-                            {"goto4", 5}, {"goto5", 4}, {"goto6", 7}};
+// The hub's arrows and the close-ups they show; back always leads here. The
+// screen leads where the projector's arrow does: both stand in that close-up.
+constexpr Arrow arrows[] = {{"goto1", 8}, {"goto2", 6}, {"goto3", 2},     {"goto4", 5},
+                            {"goto5", 4}, {"goto6", 7}, {"gotoScreen", 6}};
 }  // namespace
 
 void scene12_1::setup() {
