@@ -233,6 +233,21 @@ BENCHMARK(BM_FirstVisit_DrawnAhead)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(100);
 
+// What the loop does on the main thread each time it goes idle: list the
+// pictures of the views near the one on show and find them asked already.
+void BM_PlanAhead(benchmark::State& state) {
+  auto target = Target::offscreen();
+  Game game;
+  Level& level = game.openLevel(static_cast<int>(state.range(0)));
+  const Letterbox box = Letterbox::fit(kWidth, kHeight);
+  Compositor compositor(target->renderer);
+  compositor.draw(stageLayers(game), box);
+  compositor.drawAhead(layersAhead(level), box);
+  for (auto _ : state) compositor.drawAhead(layersAhead(level), box);
+  state.counters["views"] = level.sceneCount();
+}
+BENCHMARK(BM_PlanAhead)->Arg(1)->Arg(15)->Unit(benchmark::kMicrosecond);
+
 // The first showing of a scene at this scale: every picture made by librsvg.
 void BM_FirstShowing(benchmark::State& state) {
   auto target = Target::offscreen();

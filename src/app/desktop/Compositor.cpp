@@ -402,6 +402,7 @@ void Compositor::draw(const std::vector<Layer>& layers, const Letterbox& box) {
   } else {
     paint(now, whole, left, top, box.scale);
     lastRedrawn_ = 1;
+    drawn_ = std::move(now);  // what is on show, which drawing ahead must not drop
   }
 }
 

@@ -26,7 +26,9 @@ DrawAhead::~DrawAhead() {
 void DrawAhead::ask(std::vector<std::shared_ptr<const Drawing>> drawings) {
   {
     std::lock_guard lock(mutex_);
-    queue_.assign(drawings.begin(), drawings.end());
+    queue_.clear();
+    for (auto& d : drawings)
+      if (d != drawing_) queue_.push_back(std::move(d));
     if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread([this] { work(); });
   }
   wake_.notify_one();
@@ -46,7 +48,7 @@ std::vector<Drawn> DrawAhead::take() {
 
 bool DrawAhead::busy() const {
   std::lock_guard lock(mutex_);
-  return drawing_ || !queue_.empty();
+  return drawing_ != nullptr || !queue_.empty();
 }
 
 void DrawAhead::work() {
@@ -61,7 +63,7 @@ void DrawAhead::work() {
     std::shared_ptr<const Drawing> d = std::move(queue_.front());
     queue_.pop_front();
     const unsigned long generation = generation_;
-    drawing_ = true;
+    drawing_ = d;
     lock.unlock();
 
     Drawn out{d->key, {}, false};
@@ -72,7 +74,7 @@ void DrawAhead::work() {
     }
 
     lock.lock();
-    drawing_ = false;
+    drawing_.reset();
     if (generation != generation_ || stop_) continue;
     // One call wakes the taker for everything drawn until it takes it.
     const bool first = done_.empty();

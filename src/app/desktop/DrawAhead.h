@@ -44,7 +44,7 @@ class DrawAhead {
   DrawAhead& operator=(const DrawAhead&) = delete;
 
   // What to draw next, most wanted first, in place of what was asked before.
-  // A drawing under way is finished.
+  // A drawing under way is finished (and not drawn again if asked again).
   void ask(std::vector<std::shared_ptr<const Drawing>> drawings);
   // Forgets what was asked and what is drawn and not yet taken; a drawing
   // under way is thrown away when it is done.
@@ -62,7 +62,7 @@ class DrawAhead {
   std::condition_variable wake_;
   std::deque<std::shared_ptr<const Drawing>> queue_;
   std::vector<Drawn> done_;
-  bool drawing_ = false;
+  std::shared_ptr<const Drawing> drawing_;  // under way
   unsigned long generation_ = 0;  // moves on at each drop
   bool stop_ = false;
   std::thread worker_;  // started at the first ask

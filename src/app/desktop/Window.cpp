@@ -216,8 +216,6 @@ void Window::run() {
   lastTick_ = SDL_GetTicks64();
   redraw(true);
   while (running_) {
-    // Idle from here until the next event: the worker may draw.
-    drawAhead();
     SDL_Event e;
     // Asleep until an event, the next timer of the game, or the time to
     // close the sound device.
@@ -229,6 +227,9 @@ void Window::run() {
       double left = Tap::kRippleMs - level->ui.tapAgeMs();
       auto step = static_cast<Clock::Micros>(std::min(kRippleStepMs, left) * 1000) + 1000;
       wait = wait < 0 ? step : std::min(wait, step);
+    } else {
+      // Nothing moves until the next event: the worker may draw.
+      drawAhead();
     }
     if (quietAt_ != 0) {
       Uint64 now = SDL_GetTicks64();
