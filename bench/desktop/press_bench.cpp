@@ -155,6 +155,31 @@ BENCHMARK(BM_PressToFrame_WindowSoftware)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 
+// Wakes the benchmark as the worker wakes the window's loop.
+struct Waker {
+  explicit Waker(Compositor& c) : compositor(c) {
+    compositor.onDrawnAhead([this] {
+      std::lock_guard lock(m);
+      woken = true;
+      cv.notify_one();
+    });
+  }
+  // Keeps what the worker draws until it has drawn all it was asked.
+  void settle() {
+    while (compositor.drawingAhead()) {
+      std::unique_lock lock(m);
+      cv.wait(lock, [&] { return woken; });
+      woken = false;
+      lock.unlock();
+      compositor.keepDrawnAhead();
+    }
+  }
+  Compositor& compositor;
+  std::mutex m;
+  std::condition_variable cv;
+  bool woken = false;
+};
+
 // Level 1's hub, its welcome read.
 const char* kAtTheHub = "level 1\nwait 1\nnext\n";
 
@@ -171,15 +196,8 @@ void firstVisit(benchmark::State& state, bool ahead) {
   }
   Level& level = *game.level();
   const Letterbox box = Letterbox::fit(kWidth, kHeight);
-  std::mutex m;
-  std::condition_variable cv;
-  bool woken = false;
   Compositor compositor(target->renderer);
-  compositor.onDrawnAhead([&] {
-    std::lock_guard lock(m);
-    woken = true;
-    cv.notify_one();
-  });
+  Waker waker(compositor);
   const char* ways[] = {"goto1", "goto2", "goto3", "goto4"};
   std::vector<double> ms;
   long madeOnVisits = 0;
@@ -192,13 +210,7 @@ void firstVisit(benchmark::State& state, bool ahead) {
     compositor.draw(stageLayers(game), box);
     if (ahead) {
       compositor.drawAhead(layersAhead(level), box);
-      while (compositor.drawingAhead()) {
-        std::unique_lock lock(m);
-        cv.wait(lock, [&] { return woken; });
-        woken = false;
-        lock.unlock();
-        compositor.keepDrawnAhead();
-      }
+      waker.settle();
     }
     const long made = compositor.picturesMade();
     const Point p = level.current().piece(ways[turn++ % 4]).hitArea().centre();
@@ -241,12 +253,18 @@ void BM_PlanAhead(benchmark::State& state) {
   Level& level = game.openLevel(static_cast<int>(state.range(0)));
   const Letterbox box = Letterbox::fit(kWidth, kHeight);
   Compositor compositor(target->renderer);
+  Waker waker(compositor);
   compositor.draw(stageLayers(game), box);
   compositor.drawAhead(layersAhead(level), box);
+  waker.settle();
   for (auto _ : state) compositor.drawAhead(layersAhead(level), box);
   state.counters["views"] = level.sceneCount();
+  // What the level's pictures drawn ahead take, beside the budget.
+  state.counters["MB"] = static_cast<double>(compositor.bytesKept()) / (1 << 20);
+  state.counters["budget_MB"] = static_cast<double>(compositor.budget()) / (1 << 20);
+  state.counters["ahead"] = static_cast<double>(compositor.picturesAhead());
 }
-BENCHMARK(BM_PlanAhead)->Arg(1)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanAhead)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond);
 
 // The first showing of a scene at this scale: every picture made by librsvg.
 void BM_FirstShowing(benchmark::State& state) {

@@ -209,8 +209,12 @@ TEST(DrawAhead, TheWorkerDrawsWhatTheMainThreadWouldAndDropsOnRequest) {
   auto bad = std::make_shared<Drawing>(*drawing(5));
   bad->content = "<g><circle r=\"3\"/></rect>";
   worker.ask({bad});
-  ASSERT_TRUE(wake.wait());
-  std::vector<Drawn> failed = worker.take();
+  std::vector<Drawn> failed;
+  // The wake may be left over from a drawing done just before the drop.
+  while (failed.empty()) {
+    ASSERT_TRUE(wake.wait());
+    failed = worker.take();
+  }
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_TRUE(failed[0].failed) << "art librsvg cannot read is reported, not drawn";
   // Destroyed with work still asked: it stops without drawing it all.
