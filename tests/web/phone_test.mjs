@@ -79,6 +79,17 @@ async function openRoom(page, n) {
     .catch(() => { throw new Error(`room ${n} did not open (${page.url()})`); });
 }
 
+// Back to the level choice by the bar's menu button, once the first room's
+// welcome is read.
+async function leaveRoom(page) {
+  for (let i = 0; i < 40 && (await view(page)).bubble; i++) {
+    await tapAt(page, await where(page, "bubble"), "bubble");
+    await page.waitForTimeout(20);
+  }
+  await tapAt(page, await where(page, "menu"), "the bar's menu");
+  await page.waitForFunction(() => window.lockout.view.window === "levels", null, { timeout: 5000 });
+}
+
 // A request that the test lets through only when told, as a slow network
 // that has not sent a room's art yet.
 async function hold(context, pattern) {
@@ -500,6 +511,12 @@ async function main() {
     await waitPage.goto(url);
     await ready(waitPage);
     await tapAt(waitPage, await where(waitPage, "levels"), "levels");
+    // Room 2 comes first ahead of the player and is held; room 1, won and so
+    // fetched last, is fetched at once when the player opens it.
+    const jumped = await openRoom(waitPage, 1).then(() => true, () => false);
+    check(jumped && !(await waitPage.evaluate(() => 2 in window.lockout.artCame)),
+      "a room the player opens is fetched at once, ahead of the others");
+    if (jumped) await leaveRoom(waitPage);
     await tapAt(waitPage, await where(waitPage, "lv2"), "lv2");
     await waitPage.waitForTimeout(300);
     let v = await view(waitPage);
@@ -564,13 +581,7 @@ async function main() {
       try {
         await openRoom(visitPage, n);
         if ((await view(visitPage)).scene === 0) opened.push(n);
-        // Out again by the bar's menu button, once the first room's welcome is read.
-        for (let i = 0; i < 40 && (await view(visitPage)).bubble; i++) {
-          await tapAt(visitPage, await where(visitPage, "bubble"), "bubble");
-          await visitPage.waitForTimeout(20);
-        }
-        await tapAt(visitPage, await where(visitPage, "menu"), "the bar's menu");
-        await visitPage.waitForFunction(() => window.lockout.view.window === "levels", null, { timeout: 5000 });
+        await leaveRoom(visitPage);
       } catch (e) {
         console.log("     " + e.message);
         break;

@@ -433,58 +433,55 @@
 
   // --- each room's art: fetched ahead once the menu shows -------------------
 
-  // One pack at a time, nearest room first, so that the room a player is
-  // likely to open comes before the others; a room the player is waiting for
-  // goes to the front. A pack that could not be fetched (offline) is tried
-  // again when the room is asked for again or the network comes back. Once
-  // every pack has been tried, the offline copy is made: from the browser's
-  // cache, where these fetches have just put everything.
-  const rooms = { queue: [], came: new Set(), failed: new Set(), fetching: 0, kept: false };
+  // Ahead of the player, one pack at a time, nearest room first, so that the
+  // room a player is likely to open comes before the others; a room that a
+  // player is waiting for is fetched at once. A pack that could not be
+  // fetched (offline) is tried again when the room is asked for again or the
+  // network comes back. Once every pack has been tried, the offline copy is
+  // made: from the browser's cache, where these fetches have just put it all.
+  const rooms = { came: new Set(), failed: new Set(), fetching: new Map() };
   page.artCame = {};  // room -> when its art was written, for the tests
+
+  // One room's pack, fetched once however many ask for it.
+  function fetchRoom(n) {
+    if (rooms.came.has(n)) return Promise.resolve();
+    if (!rooms.fetching.has(n)) rooms.fetching.set(n, loadRoom(n).finally(() => rooms.fetching.delete(n)));
+    return rooms.fetching.get(n);
+  }
+
+  async function loadRoom(n) {
+    try {
+      const name = "level" + n + ".pack";
+      const r = await fetch(name);
+      if (!r.ok) throw new Error(name + ": " + r.status);
+      writeFiles(api.FS, unpack(name, new Uint8Array(await r.arrayBuffer())));
+      rooms.came.add(n);
+      rooms.failed.delete(n);
+      page.artCame[n] = performance.now();
+      advanceClock();
+      api.artCame(n);
+    } catch (e) {
+      console.warn("lockout: the art of room " + n + " did not come: " + e.message);
+      rooms.failed.add(n);
+      advanceClock();
+      api.artFailed(n);
+    }
+    render();
+    schedule();
+  }
 
   function wantArt(level) {
     // Called from inside the game: act once its call has returned.
-    setTimeout(() => {
-      rooms.queue = [level, ...rooms.queue.filter((n) => n !== level)];
-      fetchRooms();
-    }, 0);
+    setTimeout(() => fetchRoom(level), 0);
   }
 
-  async function fetchRooms() {
-    if (rooms.fetching) return;
-    while (rooms.queue.length) {
-      const n = rooms.queue.shift();
-      if (rooms.came.has(n)) continue;
-      rooms.fetching = n;
-      try {
-        const name = "level" + n + ".pack";
-        const r = await fetch(name);
-        if (!r.ok) throw new Error(name + ": " + r.status);
-        writeFiles(api.FS, unpack(name, new Uint8Array(await r.arrayBuffer())));
-        rooms.came.add(n);
-        rooms.failed.delete(n);
-        page.artCame[n] = performance.now();
-        advanceClock();
-        api.artCame(n);
-      } catch (e) {
-        console.warn("lockout: the art of room " + n + " did not come: " + e.message);
-        rooms.failed.add(n);
-        advanceClock();
-        api.artFailed(n);
-      }
-      rooms.fetching = 0;
-      render();
-      schedule();
-    }
-    if (!rooms.kept) {
-      rooms.kept = true;
-      keepOffline();
-    }
+  async function fetchAhead(order) {
+    for (const n of order) await fetchRoom(n);
+    keepOffline();
   }
 
   window.addEventListener("online", () => {
-    rooms.queue.push(...rooms.failed);
-    fetchRooms();
+    for (const n of rooms.failed) fetchRoom(n);
   });
 
   function keepOffline() {
@@ -553,8 +550,7 @@
     page.ready = true;
     // The rooms' art, and then the offline copy, come once the first screen
     // is up, so that they never compete with it for the network.
-    rooms.queue.push(...JSON.parse(api.artOrder()));
-    fetchRooms();
+    fetchAhead(JSON.parse(api.artOrder()));
   }
 
   start().catch((e) => fault("Lockout could not start: " + e.message));
