@@ -1,7 +1,8 @@
 // The page around the game: it inlines the art into the stage's SVG, applies
 // the core's state of every piece after each event, turns touches into
 // presses in stage coordinates, runs the clock while timers are pending,
-// plays the sound cues and keeps the service worker for offline play.
+// plays the sound cues, fetches each room's art after the menu is up and
+// keeps the service worker for offline play.
 (function () {
   "use strict";
 
@@ -9,7 +10,9 @@
   // The elements that can be named pieces, as the core's art loader reads them.
   const DRAWABLE = new Set(["g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path",
     "text", "image", "use", "a"]);
-  const STAGE_W = 960, STAGE_H = 640;
+  // What the page shows, in stage units: the stage, and the columns of the
+  // level's controls beside it (the game says how wide, in each state).
+  let view = { x: 0, y: 0, w: 960, h: 640 };
   const EVENT = { Sound: 3, Win: 5, NothingHappens: 14 };
 
   const stage = document.getElementById("stage");
@@ -18,7 +21,7 @@
   const muteButton = document.getElementById("mute");
   const page = {
     ready: false, won: false, shownAt: -1, events: [], marks: {}, taps: [], lastTap: "",
-    toPage, where: null, faults: [],
+    toPage, toStage, where: null, controls: null, hit: null, faults: [],
   };
   window.lockout = page;
 
@@ -70,8 +73,10 @@
         const f = c.getAttribute("data-frame");
         if (f !== null) frames.push([Number(f), c]);
       }
-      el.removeAttribute("id");
+      // The piece's name stays on its wrap, for the browser tests.
       const wrap = document.createElementNS(SVGNS, "g");
+      wrap.dataset.piece = el.getAttribute("id");
+      el.removeAttribute("id");
       wrap.appendChild(el);
       group.appendChild(wrap);
       named.push({ wrap, el, frames, last: "" });
@@ -147,6 +152,7 @@
     });
     while (piecesLayer.childNodes.length > order.length) piecesLayer.removeChild(piecesLayer.lastChild);
     page.view = s;
+    if (s.view) setView(s.view);
     if (s.tap) {
       const key = s.level + ":" + s.tap.serial;
       if (key !== page.lastTap && page.taps.length < 5000)
@@ -191,24 +197,36 @@
 
   // --- input ----------------------------------------------------------------
 
+  function setView([x, y, w, h]) {
+    if (view.x === x && view.y === y && view.w === w && view.h === h) return;
+    view = { x, y, w, h };
+    const box = x + " " + y + " " + w + " " + h;
+    stage.setAttribute("viewBox", box);
+    const ground = stage.querySelector("rect");
+    for (const [k, v] of [["x", x], ["y", y], ["width", w], ["height", h]]) ground.setAttribute(k, v);
+    placeMute();
+  }
+
+  // The view scaled to fit the screen, centred; `x` and `y` are where the
+  // view's corner falls on the page.
   function layout() {
     const W = window.innerWidth, H = window.innerHeight;
-    const s = Math.min(W / STAGE_W, H / STAGE_H);
-    return { s, x: (W - STAGE_W * s) / 2, y: (H - STAGE_H * s) / 2, W, H };
+    const s = Math.min(W / view.w, H / view.h);
+    return { s, x: (W - view.w * s) / 2, y: (H - view.h * s) / 2, W, H };
   }
 
   function toStage(clientX, clientY) {
     const l = layout();
-    return { x: (clientX - l.x) / l.s, y: (clientY - l.y) / l.s };
+    return { x: view.x + (clientX - l.x) / l.s, y: view.y + (clientY - l.y) / l.s };
   }
 
   function toPage(x, y) {
     const l = layout();
-    return { x: l.x + x * l.s, y: l.y + y * l.s };
+    return { x: l.x + (x - view.x) * l.s, y: l.y + (y - view.y) * l.s };
   }
 
   function onStage(p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= STAGE_W && p.y <= STAGE_H;
+    return p.x >= view.x && p.y >= view.y && p.x <= view.x + view.w && p.y <= view.y + view.h;
   }
 
   let downId = null;
@@ -239,14 +257,16 @@
     document.addEventListener(type, (ev) => ev.preventDefault());
   document.addEventListener("touchmove", (ev) => ev.preventDefault(), { passive: false });
 
-  // The sound button sits in the letterbox beside the stage when there is
-  // room, so that it never covers a piece; otherwise in the stage's corner.
+  // The sound button sits in the letterbox beside the view when there is
+  // room, so that it never covers a piece or a control. Without room it
+  // stays away: the level's bar, the menu and the settings turn the sound.
   function placeMute() {
     const l = layout(), size = 44;
     let left, top;
     if (l.x >= size + 8) { left = (l.x - size) / 2; top = l.y + 8; }
     else if (l.y >= size + 8) { left = l.x + 8; top = (l.y - size) / 2; }
-    else { left = l.x + 6; top = l.y + 6; }
+    muteButton.hidden = left === undefined;
+    if (muteButton.hidden) return;
     muteButton.style.left = left + "px";
     muteButton.style.top = top + "px";
   }
@@ -379,11 +399,10 @@
     return all;
   }
 
-  // assets.pack: a first line with the JSON list of [path, size in bytes],
-  // then the files one after the other. Each file is handed on as bytes;
-  // only the art that is drawn is ever decoded.
-  async function fetchFiles() {
-    const bytes = await fetchCounted("assets.pack");
+  // A pack: a first line with the JSON list of [path, size in bytes], then
+  // the files one after the other. Each file is handed on as bytes; only the
+  // art that is drawn is ever decoded.
+  function unpack(name, bytes) {
     const eol = bytes.indexOf(10);
     const list = JSON.parse(new TextDecoder().decode(bytes.subarray(0, eol)));
     let at = eol + 1;
@@ -392,7 +411,7 @@
       at += size;
       return ["/" + f, data];
     });
-    if (at !== bytes.length) throw new Error("assets.pack does not match its list of files");
+    if (at !== bytes.length) throw new Error(name + " does not match its list of files");
     return files;
   }
 
@@ -412,6 +431,65 @@
     }
   }
 
+  // --- each room's art: fetched ahead once the menu shows -------------------
+
+  // Ahead of the player, one pack at a time, nearest room first, so that the
+  // room a player is likely to open comes before the others; a room that a
+  // player is waiting for is fetched at once. A pack that could not be
+  // fetched (offline) is tried again when the room is asked for again or the
+  // network comes back. Once every pack has been tried, the offline copy is
+  // made: from the browser's cache, where these fetches have just put it all.
+  const rooms = { came: new Set(), failed: new Set(), fetching: new Map() };
+  page.artCame = {};  // room -> when its art was written, for the tests
+
+  // One room's pack, fetched once however many ask for it.
+  function fetchRoom(n) {
+    if (rooms.came.has(n)) return Promise.resolve();
+    if (!rooms.fetching.has(n)) rooms.fetching.set(n, loadRoom(n).finally(() => rooms.fetching.delete(n)));
+    return rooms.fetching.get(n);
+  }
+
+  async function loadRoom(n) {
+    try {
+      const name = "level" + n + ".pack";
+      const r = await fetch(name);
+      if (!r.ok) throw new Error(name + ": " + r.status);
+      writeFiles(api.FS, unpack(name, new Uint8Array(await r.arrayBuffer())));
+      rooms.came.add(n);
+      rooms.failed.delete(n);
+      page.artCame[n] = performance.now();
+      advanceClock();
+      api.artCame(n);
+    } catch (e) {
+      console.warn("lockout: the art of room " + n + " did not come: " + e.message);
+      rooms.failed.add(n);
+      advanceClock();
+      api.artFailed(n);
+    }
+    render();
+    schedule();
+  }
+
+  function wantArt(level) {
+    // Called from inside the game: act once its call has returned.
+    setTimeout(() => fetchRoom(level), 0);
+  }
+
+  async function fetchAhead(order) {
+    for (const n of order) await fetchRoom(n);
+    keepOffline();
+  }
+
+  window.addEventListener("online", () => {
+    for (const n of rooms.failed) fetchRoom(n);
+  });
+
+  function keepOffline() {
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lockout: no offline copy", e));
+    }
+  }
+
   function browserLanguage() {
     const langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
     return String(langs[0]).toLowerCase().startsWith("zh") ? 2 : 1;
@@ -421,9 +499,11 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const [module, files] = await Promise.all([
       fetchCounted("lockout.wasm")
-        .then((wasmBinary) => createLockout({ wasmBinary, onGameEvent, printErr: (t) => { console.warn(t); } }))
+        .then((wasmBinary) => createLockout({
+          wasmBinary, onGameEvent, onWantArt: wantArt, printErr: (t) => { console.warn(t); },
+        }))
         .then((m) => { page.marks.compiled = performance.now(); return m; }),
-      fetchFiles(),
+      fetchCounted("shell.pack").then((bytes) => unpack("shell.pack", bytes)),
     ]);
     page.marks.loaded = performance.now();
     writeFiles(module.FS, files);
@@ -438,10 +518,26 @@
       soundOn: c("lockout_sound_on", "number", []),
       setSound: c("lockout_set_sound", null, ["number"]),
       where: c("lockout_where", "string", ["string"]),
+      controls: c("lockout_controls", "string", []),
+      hit: c("lockout_hit", "string", ["number", "number"]),
+      artCame: c("lockout_art_came", null, ["number"]),
+      artFailed: c("lockout_art_failed", null, ["number"]),
+      artOrder: c("lockout_art_order", "string", []),
+      FS: module.FS,
     };
     page.where = (what) => {
       const w = api.where(what);
       return w ? JSON.parse(w) : null;
+    };
+    // For the browser tests: every control's tap area on the page, in CSS
+    // px, and what a tap at a point of the page reaches, as the game decides.
+    page.controls = () => JSON.parse(api.controls()).map((c) => {
+      const a = toPage(c.x0, c.y0), b = toPage(c.x1, c.y1);
+      return { name: c.name, left: a.x, top: a.y, right: b.x, bottom: b.y };
+    });
+    page.hit = (clientX, clientY) => {
+      const p = toStage(clientX, clientY);
+      return onStage(p) ? api.hit(p.x, p.y) : "";
     };
     lastClock = performance.now();
     page.marks.written = performance.now();
@@ -452,11 +548,9 @@
     page.shownAt = performance.now();
     loading.hidden = true;
     page.ready = true;
-    // The offline copy is made once the first screen is up, so that it
-    // never competes with it for the network.
-    if ("serviceWorker" in navigator) {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lockout: no offline copy", e));
-    }
+    // The rooms' art, and then the offline copy, come once the first screen
+    // is up, so that they never compete with it for the network.
+    fetchAhead(JSON.parse(api.artOrder()));
   }
 
   start().catch((e) => fault("Lockout could not start: " + e.message));
