@@ -16,7 +16,7 @@ void scene8_12::setup() {
                        .solution = {4, 8, 3, 2},
                        .onSolved = [this] { onSolved(); },
                        .display = {.places = {"shown1", "shown2", "shown3", "shown4"}}});
-  clues(keypad, {{10, ""}});
+  cluesTogether(keypad, {{10, "it1"}, {10, "it2"}});  // each lit lamp shows one half
 }
 
 // The door opens, and every view that shows it or its light follows.
