@@ -123,6 +123,57 @@ TEST(EntryDisplay, AMissingPieceIsNamed) {
   }
 }
 
+// The wrong-entry mark (LED1 here) is up from a refused entry to the next key,
+// on a keypad and on a pad alike, and is only a picture.
+const EntryDisplay kMarked{.count = "it5", .wrong = "LED1"};
+
+struct MarkStep {
+  const char* key;
+  int count;    // the read-out's frame after the key
+  bool marked;  // the wrong-entry mark on show
+};
+
+void expectMarks(TestGame& t, const std::vector<MarkStep>& steps) {
+  Scene& s = t.level->current();
+  EXPECT_FALSE(s.visible("LED1"));
+  EXPECT_FALSE(s.piece("LED1").takesPresses());
+  EXPECT_TRUE(s.stateShown().count("LED1"));
+  for (const MarkStep& step : steps) {
+    t.take();
+    t.press(step.key);
+    EXPECT_EQ(t.take(), (Trace{std::string("hit ") + step.key, "sound click_num"}))
+        << "the mark adds no trace line";
+    EXPECT_EQ(s.frame("it5"), step.count) << "after " << step.key;
+    EXPECT_EQ(s.visible("LED1"), step.marked) << "after " << step.key;
+  }
+}
+
+TEST(EntryDisplay, AKeypadMarksAWrongEntryUntilTheNextKey) {
+  TestGame t;
+  Keypad keypad;
+  t.open({scene([&](Scene& s) {
+    keypad.setup(s, {.keys = {"it9", "it10", "it11"}, .solution = {3, 1}, .display = kMarked});
+  })});
+  expectMarks(t, {{"it9", 2, false},
+                  {"it10", 1, true},  // 1 2: refused
+                  {"it11", 2, false},
+                  {"it9", 3, false}});  // 3 1: right
+}
+
+TEST(EntryDisplay, APadMarksAWrongButtonButNotAFinishedStage) {
+  TestGame t;
+  SequencePad pad;
+  t.open({scene([&](Scene& s) {
+    pad.setup(s, {.buttons = {"it1", "it2", "it3"},
+                  .stages = {{"it3", "it1"}, {"it2"}},
+                  .display = kMarked});
+  })});
+  expectMarks(t, {{"it3", 2, false},
+                  {"it2", 1, true},  // wrong button
+                  {"it3", 2, false},
+                  {"it1", 1, false}});  // the first stage done
+}
+
 TEST(Keypad, PushedKeysStayShownAndTakeNoSecondPress) {
   TestGame t;
   Keypad pad;

@@ -199,6 +199,29 @@ TEST(Level, DelayedCallsDieWithTheLevel) {
   EXPECT_EQ(fired, 0);
 }
 
+// Games one after another on one shelf (a fuzzer's inputs, random play's
+// restarts) parse each art file once, and each builds its room afresh.
+TEST(Level, GamesOnOneShelfShareTheParsedArtAndNothingOfEachOther) {
+  auto shelf = std::make_shared<AssetShelf>(LOCKOUT_FIXTURES);
+  auto play = [&](const std::function<void(Scene&)>& change) {
+    GameOptions o;
+    o.shelf = shelf;
+    Game game(std::move(o));
+    Level& l = game.openLevel(LevelDef{.number = 90, .scenes = {scene({}), scene({})}});
+    Clip& it1 = l.current().piece("it1");
+    EXPECT_TRUE(it1.visible());
+    EXPECT_EQ(l.current().piece("it2").frame(), 1);
+    change(l.current());
+    return it1.art;
+  };
+  auto first = play([](Scene& hub) {
+    hub.piece("it1").setVisible(false);
+    hub.piece("it2").gotoFrame(4);
+  });
+  auto second = play([](Scene&) {});
+  EXPECT_EQ(first, second) << "the second game parsed the art again";
+}
+
 }  // namespace
 }  // namespace lockout::testing
 

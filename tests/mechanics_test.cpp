@@ -137,6 +137,31 @@ TEST(TileBoard, QuarterTurnsAndRules) {
   EXPECT_EQ(solved, 2) << "pin2 accepts 180 as well as 0";
 }
 
+TEST(TileBoard, FarViewFollowsEachTurnBeforeTheTest) {
+  TestGame t;
+  TileBoard board;
+  std::vector<double> farAtSolve;
+  t.open({scene([&](Scene& s) {
+    board.setup(s, {.tiles = {"pin1", "pin2"},
+                    .solution = {90, 0},
+                    .onSolved = [&] { farAtSolve.push_back(s.piece("pin3").rotation()); },
+                    .afterTurn =
+                        [&](Clip& tile) {
+                          if (tile.name() == "pin1") s.piece("pin3").setRotation(tile.rotation());
+                        }});
+  })});
+  Scene& s = t.level->current();
+  t.take();
+  t.press("pin1");
+  EXPECT_EQ(t.take(), (Trace{"hit pin1", "sound click_num"})) << "the picture adds no trace line";
+  EXPECT_EQ(farAtSolve, (std::vector<double>{90})) << "the far view is turned before the test";
+  t.press("pin2");
+  EXPECT_EQ(s.piece("pin3").rotation(), 90) << "only pin1's picture follows it";
+  EXPECT_EQ(s.piece("pin2").rotation(), 90);
+  for (int i = 0; i < 3; ++i) t.press("pin1");
+  EXPECT_EQ(s.piece("pin3").rotation(), s.piece("pin1").rotation());
+}
+
 TEST(Keypad, HidingKeysRestoreAfterAWrongFullEntry) {
   TestGame t;
   Keypad pad;

@@ -645,5 +645,137 @@ TEST(Shell, RatingRewardAlreadyDueIsGivenAtStart) {
   EXPECT_EQ(later.game.tipsNum, Game::kStartingTips + 1);
 }
 
+// --- a room whose art is still on its way (the phone build) -------------------
+
+// The phone build's art as the shell sees it: the rooms whose art has come,
+// and the rooms a waiting player asked for.
+struct ArtOnTheWay : RoomArt {
+  std::set<int> come;
+  std::vector<int> wanted;
+  bool here(int level) const override { return come.count(level) > 0; }
+  void want(int level) override { wanted.push_back(level); }
+};
+
+void pressPart(GameRun& run, const std::string& part) {
+  run.game.press(run.top().part(part).hitArea().centre());
+}
+
+// A new player on the phone who taps room 1 in the level choice before its
+// art has come.
+struct WaitingForRoom1 {
+  WaitingForRoom1() {
+    run.shell.fetchArtThrough(&art);
+    run.shell.openLevels();
+    pressPart(run, "lv1");
+  }
+  Disk disk;
+  GameRun run{disk};
+  ArtOnTheWay art;
+};
+
+TEST(ShellArt, ARoomWhoseArtIsOnItsWayShowsTheSignThenTheRoom) {
+  WaitingForRoom1 w;
+  GameRun& run = w.run;
+  ArtOnTheWay& art = w.art;
+  EXPECT_EQ(run.game.currentWindow, "fetching");
+  EXPECT_EQ(run.game.level(), nullptr) << "no room is built without its art";
+  EXPECT_EQ(art.wanted, (std::vector<int>{1}));
+  EXPECT_EQ(run.textOf("message"), run.top().text("fetching.message"));
+  run.shell.artCame(2);
+  EXPECT_EQ(run.game.currentWindow, "fetching") << "another room's art opens nothing";
+  art.come.insert(1);
+  run.shell.artCame(1);
+  ASSERT_NE(run.game.level(), nullptr);
+  EXPECT_EQ(run.game.level()->number(), 1);
+  EXPECT_EQ(run.game.currentWindow, "level");
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "levels") << "the sign went with the wait";
+  pressPart(run, "lv1");
+  EXPECT_EQ(run.game.currentWindow, "level") << "art that has come is not waited for again";
+  EXPECT_EQ(art.wanted.size(), 1u);
+}
+
+// After a restart the menu's Play goes back to the room left half done:
+// it waits for its art like any room, then comes back as it was left.
+TEST(ShellArt, AResumedRoomWaitsForItsArtAndComesBackAsLeft) {
+  Disk disk;
+  leftWithTheKey(disk);
+  GameRun again(disk);
+  ArtOnTheWay art;
+  again.shell.fetchArtThrough(&art);
+  pressPart(again, "play");
+  ASSERT_EQ(again.game.currentWindow, "fetching");
+  art.come.insert(1);
+  again.shell.artCame(1);
+  ASSERT_NE(again.game.level(), nullptr);
+  EXPECT_EQ(again.game.level()->inventory(), (std::vector<int>{1}));
+  EXPECT_EQ(again.game.level()->currentIndex(), 5);
+  EXPECT_TRUE(again.shell.progress().inProgress(1)) << "the attempt was not dropped";
+  ASSERT_TRUE(again.shell.back());
+  EXPECT_EQ(again.game.currentWindow, "levels") << "the level choice lies under the room";
+}
+
+TEST(ShellArt, APlayerWhoStopsWaitingIsNotSentIntoTheRoomLater) {
+  for (const char* how : {"back", "the sign's button"}) {
+    SCOPED_TRACE(how);
+    WaitingForRoom1 w;
+    GameRun& run = w.run;
+    ArtOnTheWay& art = w.art;
+    ASSERT_EQ(run.game.currentWindow, "fetching");
+    if (std::string(how) == "back")
+      ASSERT_TRUE(run.shell.back());
+    else
+      pressPart(run, "back");
+    EXPECT_EQ(run.game.currentWindow, "levels");
+    art.come.insert(1);
+    run.shell.artCame(1);
+    EXPECT_EQ(run.game.currentWindow, "levels");
+    EXPECT_EQ(run.game.level(), nullptr);
+  }
+}
+
+TEST(ShellArt, ArtThatCannotBeFetchedIsSaidAndComesWhenItCan) {
+  WaitingForRoom1 w;
+  GameRun& run = w.run;
+  ArtOnTheWay& art = w.art;
+  run.shell.artFailed(2);
+  EXPECT_EQ(run.textOf("message"), run.top().text("fetching.message"));
+  EXPECT_TRUE(run.top().part("dots").visible());
+  run.shell.artFailed(1);
+  EXPECT_EQ(run.textOf("message"), run.top().text("fetching.offline"));
+  EXPECT_FALSE(run.top().part("dots").visible()) << "nothing is on its way any more";
+  EXPECT_NE(run.top().text("fetching.offline"), "fetching.offline");
+  run.shell.setLanguage(2);
+  EXPECT_EQ(run.textOf("message"), run.top().text("fetching.offline")) << "and says it in Chinese";
+  EXPECT_NE(run.textOf("message").find("网络"), std::string::npos);
+  art.come.insert(1);
+  run.shell.artCame(1);  // the network came back while the player waited
+  EXPECT_EQ(run.game.currentWindow, "level");
+}
+
+// The rooms are fetched ahead nearest first: the one Play opens, then the
+// first not won and on, then the rooms already won.
+TEST(ShellArt, TheRoomsAreFetchedAheadNearestFirst) {
+  struct Case {
+    const char* store;
+    std::vector<int> order;
+  } cases[] = {
+      {"{}", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {R"({"progress": {"won": [1, 2, 3]}})", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 2, 3}},
+      {R"({"progress": {"won": [1, 2, 3], "last": 2,
+           "rooms": {"2": {"inputs": [], "check": "", "hints": {"0": 1}, "ms": 0}}}})",
+       {2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1, 3}},
+      {R"({"progress": {"won": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]}})",
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.store);
+    Disk disk;
+    disk.text = c.store;
+    GameRun run(disk);
+    EXPECT_EQ(run.shell.artOrder(), c.order);
+  }
+}
+
 }  // namespace
 }  // namespace lockout::testing

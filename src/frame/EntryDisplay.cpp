@@ -13,6 +13,7 @@ void setupEntryDisplay(Scene& scene, const EntryDisplay& display, int longest, i
     scene.needFrames(place, symbols + 1);
     scene.showsState(place);
   }
+  if (!display.wrong.empty()) scene.showsState(display.wrong);
   showEntry(scene, display, {});
 }
 
@@ -23,6 +24,12 @@ void showEntry(Scene& scene, const EntryDisplay& display, const std::vector<int>
   for (size_t i = 0; i < display.places.size(); ++i) {
     scene.piece(display.places[i]).gotoFrame(i < entered.size() ? entered[i] + 1 : 1);
   }
+  if (!display.wrong.empty()) scene.hide(display.wrong);
+}
+
+void showWrongEntry(Scene& scene, const EntryDisplay& display) {
+  showEntry(scene, display, {});
+  if (!display.wrong.empty()) scene.show(display.wrong);
 }
 
 }  // namespace lockout

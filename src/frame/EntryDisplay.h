@@ -7,6 +7,10 @@
 //                                      (frame 1: nothing entered)
 //   .places = {"digit1", "digit2"}     one piece a place; frame 1 blank, frame 1 + k
 //                                      shows the symbol of the k-th key of the mechanic's list
+// and, with either or alone:
+//   .wrong  = "wrongShown"             one piece, shown from the moment a wrong entry is
+//                                      cleared until the next key: the player sees that the
+//                                      code was tried and refused, not just lost
 #pragma once
 
 #include <string>
@@ -19,7 +23,8 @@ class Scene;
 struct EntryDisplay {
   std::string count;
   std::vector<std::string> places;
-  bool any() const { return !count.empty() || !places.empty(); }
+  std::string wrong;
+  bool any() const { return !count.empty() || !places.empty() || !wrong.empty(); }
 };
 
 // Binds `display` to `scene`: asks the art for the frames it needs (`longest`
@@ -27,7 +32,10 @@ struct EntryDisplay {
 void setupEntryDisplay(Scene& scene, const EntryDisplay& display, int longest, int symbols);
 
 // Shows an entry: `entered` holds, for each key taken in order, its place
-// (from 1) in the mechanic's list of keys.
+// (from 1) in the mechanic's list of keys. The wrong-entry mark goes.
 void showEntry(Scene& scene, const EntryDisplay& display, const std::vector<int>& entered);
+
+// Shows nothing entered, under the wrong-entry mark.
+void showWrongEntry(Scene& scene, const EntryDisplay& display);
 
 }  // namespace lockout

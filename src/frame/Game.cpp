@@ -11,10 +11,6 @@
 #include "frame/Level.h"
 #include "frame/LevelRegistry.h"
 
-#ifndef LOCKOUT_ASSET_DIR
-#define LOCKOUT_ASSET_DIR "assets"
-#endif
-
 namespace lockout {
 
 namespace {
@@ -28,16 +24,12 @@ Game::Game(GameOptions options)
       mySO(options.store ? std::move(options.store) : std::make_unique<MemoryStoreBackend>()) {
   if (running) throw std::logic_error("a Game is already running");
   running = this;
-  assets_ = options.assets;
   wallClock_ = options.wallClock ? std::move(options.wallClock) : [] {
     return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::system_clock::now().time_since_epoch())
                                          .count());
   };
-  if (assets_.empty()) {
-    const char* env = std::getenv("LOCKOUT_ASSETS");
-    assets_ = env && *env ? env : LOCKOUT_ASSET_DIR;
-  }
+  shelf_ = options.shelf ? std::move(options.shelf) : std::make_shared<AssetShelf>(options.assets);
   mySO.onFlush = [this] { emit({Event::Kind::Flush, 0, {}}); };
   // What the game and its shell keep; a file with none of them is not ours.
   // Each with the shape it must have; the shell checks its progress itself.
@@ -173,17 +165,11 @@ void Game::click(Point at) {
 }
 
 std::shared_ptr<const ArtDocument> Game::art(const std::string& relative) {
-  auto it = artCache_.find(relative);
-  if (it != artCache_.end()) return it->second;
-  auto doc = ArtDocument::load(assets_ / "art" / relative);
-  artCache_.emplace(relative, doc);
-  return doc;
+  return shelf_->art(relative);
 }
 
 const Texts& Game::texts(const std::string& name) {
-  auto it = textCache_.find(name);
-  if (it != textCache_.end()) return it->second;
-  return textCache_.emplace(name, Texts::load(assets_ / "text" / (name + ".json"))).first->second;
+  return shelf_->texts(name);
 }
 
 int Game::listen(Listener l) {

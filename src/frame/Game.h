@@ -19,6 +19,7 @@
 #include "display/Clip.h"
 #include "display/Clock.h"
 #include "display/Store.h"
+#include "frame/AssetShelf.h"
 #include "frame/Events.h"
 #include "frame/Texts.h"
 
@@ -34,6 +35,9 @@ struct GameOptions {
   // Milliseconds since the epoch, for what must survive a restart (a reward
   // that is due); null: the system clock.
   std::function<std::int64_t()> wallClock;
+  // Art and texts already parsed by an earlier game of this process; null: a
+  // shelf of this game's own. A shelf given brings its assets folder.
+  std::shared_ptr<AssetShelf> shelf;
 };
 
 class Game {
@@ -96,8 +100,8 @@ class Game {
   // --- services ---
   Clock& clock() { return clock_; }
   std::int64_t wallMs() const { return wallClock_(); }
-  const std::filesystem::path& assets() const { return assets_; }
-  // An art file under assets/art, parsed once and kept.
+  const std::filesystem::path& assets() const { return shelf_->assets(); }
+  // An art file under assets/art, parsed once and kept on the shelf.
   std::shared_ptr<const ArtDocument> art(const std::string& relative);
   const Texts& texts(const std::string& name);  // "level3", "shell"
   using Listener = std::function<void(const Event&)>;
@@ -110,12 +114,10 @@ class Game {
   void debugLog(const std::string& line) const;
 
  private:
-  std::filesystem::path assets_;
+  std::shared_ptr<AssetShelf> shelf_;
   std::function<std::int64_t()> wallClock_;
   Clock clock_;
   Clip stage_{"stage"};
-  std::map<std::string, std::shared_ptr<const ArtDocument>> artCache_;
-  std::map<std::string, Texts> textCache_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 1;
   std::uint64_t emitted_ = 0;

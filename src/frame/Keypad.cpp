@@ -60,6 +60,7 @@ void Keypad::press(Clip& key) {
     return;
   }
   restore();
+  if (spec_.display.any()) showWrongEntry(*scene_, spec_.display);
 }
 
 void Keypad::restore() {

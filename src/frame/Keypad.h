@@ -3,7 +3,8 @@
 // `passWords` holds as many numbers as the solution it is judged: a match
 // runs `onSolved`, anything else empties it and restores every key's look.
 // Nothing is judged before the count is reached; failures are not counted.
-// An optional read-out (`display`) shows the keys entered and clears with them.
+// An optional read-out (`display`) shows the keys entered and clears with them,
+// under a wrong-entry mark when the code was wrong.
 #pragma once
 
 #include <functional>

@@ -57,6 +57,7 @@ void SequencePad::press(Clip& button) {
     if (spec_.onEntry) spec_.onEntry(true);
   } else {
     restoreEntered();
+    if (spec_.display.any()) showWrongEntry(*scene_, spec_.display);
     if (spec_.onEntry) spec_.onEntry(false);
     return;
   }

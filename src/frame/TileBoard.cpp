@@ -24,7 +24,9 @@ bool TileRule::holds(const Clip& tile) const {
   });
 }
 
-void turnTile(Clip& tile) { tile.setRotation(tile.rotation() + 90); }
+void turnTile(Clip& tile) {
+  tile.setRotation(tile.rotation() + 90);
+}
 
 void TileBoard::setup(Scene& scene, TileSpec def) {
   if (def.tiles.size() != def.solution.size())
@@ -40,6 +42,7 @@ void TileBoard::setup(Scene& scene, TileSpec def) {
 void TileBoard::press(Clip& tile) {
   scene_->lvl->playSound("click_num");
   turnTile(tile);
+  if (spec_.afterTurn) spec_.afterTurn(tile);
   if (solved() && spec_.onSolved) spec_.onSolved();
 }
 

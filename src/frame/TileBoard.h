@@ -30,6 +30,9 @@ struct TileSpec {
   std::vector<std::string> tiles;
   std::vector<TileRule> solution;  // one per tile
   std::function<void()> onSolved;
+  // Pictures that follow each turn (a far view of the board); they change no
+  // rule and run before the test.
+  std::function<void(Clip&)> afterTurn;
 };
 
 class TileBoard : public Mechanic {

@@ -9,12 +9,13 @@ const std::vector<std::string> kRecipe = {"it10", "it9", "it11", "it6", "it8", "
 }  // namespace
 
 void scene10_5::setup() {
-  hide({"it3", "it1", "it2", "it4", "it5"});
+  hide({"it3", "it1", "it2", "it4", "it5", "wrongShown"});
   for (const auto& button : kButtons) {
     hide(button);
     needFrames(button, 2);
   }
   showsState("ovenSteps");  // the display's count of the recipe entered, lit once loaded
+  showsState("wrongShown");  // the display refusing a wrong button
   onPress("clickZone1", &scene10_5::onClickZone1);
   onPress("clickZone2", &scene10_5::onClickZone2);
   onPress("it4", &scene10_5::onIt4);
@@ -55,7 +56,7 @@ void scene10_5::loadingTest() {
   pad.setup(*this, {.buttons = kButtons,
                     .stages = {kRecipe},
                     .onSolved = [this] { onBaked(); },
-                    .display = {.count = "ovenSteps"}});
+                    .display = {.count = "ovenSteps", .wrong = "wrongShown"}});
 }
 
 void scene10_5::onBaked() {

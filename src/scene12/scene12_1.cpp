@@ -7,18 +7,20 @@ struct Arrow {
   const char* hotspot;
   int scene;
 };
-// The hub's arrows and the close-ups they show; back always leads here.
-constexpr Arrow arrows[] = {{"goto1", 8}, {"goto2", 6}, {"goto3", 2},
-                            {"goto4", 5}, {"goto5", 4}, {"goto6", 7}};
+// The hub's arrows and the close-ups they show; back always leads here. The
+// screen leads where the projector's arrow does: both stand in that close-up.
+constexpr Arrow arrows[] = {{"goto1", 8}, {"goto2", 6}, {"goto3", 2},     {"goto4", 5},
+                            {"goto5", 4}, {"goto6", 7}, {"gotoScreen", 6}};
 }  // namespace
 
 void scene12_1::setup() {
   hide({"it3", "it4", "it5", "it6", "it7", "it8", "it9", "it11", "it14", "it17", "goto6"});
-  // Pictures that follow the close-ups: the open exit and drawer, the projected plan.
-  for (auto name : {"doorOpen", "drawerOpen", "screenPlan", "boxKey", "meterSlider2",
-                    "meterSlider3", "meterSlider4", "meterSlider5"})
+  // Pictures that follow the close-ups: the open exit and drawer, the projected plan,
+  // the fuse board once lit, the box's dials, key and the pushpin beside it.
+  for (auto name : {"doorOpen", "drawerOpen", "screenPlan", "boxKey", "boxPin", "boxDials",
+                    "boardLit", "meterSlider2", "meterSlider3", "meterSlider4", "meterSlider5"})
     showsState(name);
-  hide({"doorOpen", "drawerOpen", "screenPlan"});
+  hide({"doorOpen", "drawerOpen", "screenPlan", "boxDials", "boardLit"});
   lvl->addItemCombination(3, 1, 4, [this] { onCut(); });
   lvl->addItemCombination(3, 2, 5, [this] { onCut(); });
   lvl->addItemCombination(4, 5, 6);

@@ -51,7 +51,7 @@ void scene12_3::onSolved() {
   board.detach();
   for (int n = 1; n <= 26; ++n) hide(tile(n));
   hide("it27");
-  scene(0).show({"it8", "it7"});
+  scene(0).show({"it8", "it7", "boardLit"});
   lvl->playSound("ok");
 }
 

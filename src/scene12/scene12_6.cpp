@@ -20,6 +20,7 @@ void scene12_6::setup() {
 void scene12_6::onIt2() {
   removeHandler("it2");
   hide("it2");
+  scene(0).hide("boxPin");
   lvl->addItem(7);
   lvl->passAnswer(0);
 }
@@ -43,6 +44,7 @@ void scene12_6::onKnobsSolved() {
     pressesAsWhole(name);
   }
   scene(0).hide({"it14", "it15"});
+  scene(0).show("boxDials");
   dials.setup(*this, {.dials = {"it9", "it10", "it11"}, .solution = {8, 3, 3}, .onSolved = [this] {
                         onDialsSolved();
                       }});
@@ -54,6 +56,7 @@ void scene12_6::onDialsSolved() {
   hide({"it8", "it9", "it10", "it11"});
   show("it7");
   scene(0).show("it17");
+  scene(0).hide("boxDials");
   scene(0).hide("it16");
   onPress("it12", &scene12_6::onIt12);
   lvl->playSound("ok");

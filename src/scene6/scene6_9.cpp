@@ -15,13 +15,14 @@ void scene6_9::setup() {
   eachKeypadPart(*this, false);
   hide("it15");  // the keypad solved: its door open on the dice
   onPress("clickZone", &scene6_9::onClickZone);
-  keypad.setup(*this, {.keys = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9",
-                                "it10", "it11"},
-                       .look = lockout::KeyLook::Hide,
-                       .solution = {5, 7, 9, 4, 6, 1, 11},
-                       .onSolved = [this] { onSolved(); },
-                       .display = {.places = {"shown1", "shown2", "shown3", "shown4", "shown5",
-                                              "shown6", "shown7"}}});
+  keypad.setup(
+      *this,
+      {.keys = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9", "it10", "it11"},
+       .look = lockout::KeyLook::Hide,
+       .solution = {5, 7, 9, 4, 6, 1, 11},
+       .onSolved = [this] { onSolved(); },
+       .display = {.places = {"shown1", "shown2", "shown3", "shown4", "shown5", "shown6", "shown7"},
+                   .wrong = "wrongShown"}});
   clues(keypad, {{2, ""}});
 }
 

@@ -12,7 +12,8 @@ void scene7_8::setup() {
   hide("it7");
   board.setup(*this, {.tiles = std::vector<std::string>(std::begin(kTiles), std::end(kTiles)),
                       .solution = {90, 180, -90, 180, -90, -90, 0, 90, 0},
-                      .onSolved = [this] { onSolved(); }});
+                      .onSolved = [this] { onSolved(); },
+                      .afterTurn = [this](lockout::Clip& tile) { showOnHub(tile); }});
   // Each wound toy's sign gives one row.
   cluesTogether(board, {{3, "it2", lockout::Clue::kLastFrame},
                         {3, "it3", lockout::Clue::kLastFrame},
@@ -25,13 +26,18 @@ void scene7_8::tilesTakePresses(bool on) {
   for (const char* tile : kTiles) piece(tile).setTakesPresses(on);
 }
 
+// The room's small board turns its tile with the one turned here.
+void scene7_8::showOnHub(const lockout::Clip& tile) {
+  scene(0).piece("boardArrow" + tile.name().substr(2)).setRotation(tile.rotation());
+}
+
 void scene7_8::onClickZone() {
   if (!holding(5)) return;
   removeHandler("clickZone");
   hide("clickZone");
   show("it7");
   consume();
-  scene(0).show("boardTileIn");
+  scene(0).show("boardArrow7");
   lvl->playSound("ok");
   tilesTakePresses(true);
 }

@@ -15,6 +15,7 @@ class scene7_8 : public lockout::Scene {
   void onClickZone();  // the gap: takes item 5, which becomes tile it7
   void onSolved();
   void tilesTakePresses(bool on);
+  void showOnHub(const lockout::Clip& tile);
   lockout::TileBoard board;
 };
 

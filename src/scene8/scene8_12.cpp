@@ -15,7 +15,8 @@ void scene8_12::setup() {
                        .look = lockout::KeyLook::Indicator,
                        .solution = {4, 8, 3, 2},
                        .onSolved = [this] { onSolved(); },
-                       .display = {.places = {"shown1", "shown2", "shown3", "shown4"}}});
+                       .display = {.places = {"shown1", "shown2", "shown3", "shown4"},
+                                   .wrong = "wrongShown"}});
   cluesTogether(keypad, {{10, "it1"}, {10, "it2"}});  // each lit lamp shows one half
 }
 

@@ -15,7 +15,8 @@ void scene9_7::setup() {
                        .look = lockout::KeyLook::BrightDark,
                        .solution = {1, 3, 4, 5},
                        .onSolved = [this] { onSolved(); },
-                       .display = {.places = {"shown1", "shown2", "shown3", "shown4"}}});
+                       .display = {.places = {"shown1", "shown2", "shown3", "shown4"},
+                                   .wrong = "wrongShown"}});
   clues(keypad, {{9, ""}});
 }
 

@@ -132,11 +132,7 @@ void Shell::openMenu() {
   // Play goes straight into a room, the level choice one tap back under it:
   // the room left half done, or else the first room not yet escaped.
   menu->button("play", [this] {
-    // Back to the room played last while it is in progress, else on to the
-    // first room not yet won.
-    int room = progress_.last;
-    if (!progress_.inProgress(room) || !progress_.unlocked(room) || !findLevel(room))
-      room = firstRoomNotWon();
+    int room = roomToPlay();
     openLevels();
     if (room > 0) playLevel(room);
   });
@@ -151,6 +147,27 @@ int Shell::firstRoomNotWon() const {
   for (int n = 1; n <= kLastLevel; ++n)
     if (!progress_.won(n)) return progress_.unlocked(n) && findLevel(n) ? n : 0;
   return 0;
+}
+
+// Back to the room played last while it is in progress, else on to the first
+// room not yet won.
+int Shell::roomToPlay() const {
+  int room = progress_.last;
+  if (!progress_.inProgress(room) || !progress_.unlocked(room) || !findLevel(room))
+    room = firstRoomNotWon();
+  return room;
+}
+
+std::vector<int> Shell::artOrder() const {
+  std::vector<int> order;
+  auto add = [&order](int n) {
+    if (n > 0 && findLevel(n) && std::find(order.begin(), order.end(), n) == order.end())
+      order.push_back(n);
+  };
+  add(roomToPlay());
+  for (int n = std::max(firstRoomNotWon(), 1); n <= kLastLevel; ++n) add(n);
+  for (int n = 1; n <= kLastLevel; ++n) add(n);
+  return order;
 }
 
 void Shell::openLevels() {
@@ -178,6 +195,7 @@ void Shell::refreshLevels(Screen& levels) {
 
 void Shell::playLevel(int number) {
   if (!findLevel(number)) return;  // no button asks for a room that is not built
+  if (art_ && !art_->here(number)) return waitForArt(number);
   while (Clip* top = game_.topWindow()) {
     if (top->name() == "levels" || top->name() == "menu") break;
     if (top->name() == "level") {
@@ -211,6 +229,36 @@ void Shell::playLevel(int number) {
   bindLevel(level);
   save();
   usage_->report("level", std::to_string(number));
+}
+
+// The room's art is still on its way: a sign in the room's place until it
+// comes, with a way back. A resumed room waits the same way, and is replayed
+// once its art is here.
+void Shell::waitForArt(int number) {
+  if (Clip* top = game_.topWindow(); top && top->name() == "fetching") game_.removeWindow();
+  waitingFor_ = number;
+  auto wait = std::make_shared<Screen>(game_, "fetching");
+  wait->button("back", [this] { stopWaiting(); });
+  game_.openWindow(wait);
+  art_->want(number);
+}
+
+void Shell::stopWaiting() {
+  waitingFor_ = 0;
+  if (Clip* top = game_.topWindow(); top && top->name() == "fetching") game_.removeWindow();
+}
+
+void Shell::artCame(int level) {
+  if (level != waitingFor_ || !window(game_, "fetching")) return;
+  waitingFor_ = 0;
+  playLevel(level);  // takes the sign away with the windows above the level choice
+}
+
+void Shell::artFailed(int level) {
+  Screen* wait = window(game_, "fetching");
+  if (level != waitingFor_ || !wait) return;
+  wait->say("message", text("fetching.offline"));
+  wait->part("dots").setVisible(false);
 }
 
 void Shell::startKeys(Level& level) {
@@ -307,6 +355,8 @@ bool Shell::back() {
   } else if (top->name() == "win") {
     game_.removeWindow();
     leaveLevel();
+  } else if (top->name() == "fetching") {
+    stopWaiting();
   } else if (top->name() == "ratebox") {
     // As its "later" button: the prompt closes unanswered.
     game_.playSound("click_ui");
@@ -489,6 +539,9 @@ void Shell::setLanguage(int language) {
   for (const auto& w : game_.stage().children())
     if (auto* s = dynamic_cast<Screen*>(w.get())) s->refreshTexts();
   if (Screen* hints = window(game_, "hints")) refreshHints(*hints);
+  // A sign whose art cannot come (its dots gone) still says why.
+  if (Screen* wait = window(game_, "fetching"); wait && !wait->part("dots").visible())
+    wait->say("message", text("fetching.offline"));
   if (Screen* settings = window(game_, "settings")) {
     settings->part("english").gotoFrame(language == 2 ? 1 : 2);
     settings->part("chinese").gotoFrame(language == 2 ? 2 : 1);

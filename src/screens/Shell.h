@@ -28,6 +28,18 @@ class Level;
 class Screen;
 struct Event;
 
+// Where the rooms' art comes from. The desktop and the tools read it from
+// disk, where every room's art always is; the phone build fetches each room's
+// art on its own and tells the shell when it has come.
+class RoomArt {
+ public:
+  virtual ~RoomArt() = default;
+  // The room's art can be read now.
+  virtual bool here(int level) const = 0;
+  // A player is waiting for this room: its art comes before any other's.
+  virtual void want(int level) = 0;
+};
+
 class Shell {
  public:
   static constexpr int kLastLevel = 15;
@@ -65,6 +77,18 @@ class Shell {
 
   const Progress& progress() const { return progress_; }
 
+  // The phone build's rooms, whose art comes one room at a time; without it
+  // (the desktop, the tools) every room's art is at hand. Not owned.
+  void fetchArtThrough(RoomArt* art) { art_ = art; }
+  // The art of room `level` has come: a player waiting for it gets the room.
+  void artCame(int level);
+  // It could not be fetched (no network): a player waiting for it is told.
+  void artFailed(int level);
+  // Every room in the order a player is likely to open it, for fetching
+  // ahead: the room Play opens, then the first not won and those after it,
+  // then the rest.
+  std::vector<int> artOrder() const;
+
  private:
   void onEvent(const Event& e);
   void record(const Level::Input& input);
@@ -78,6 +102,11 @@ class Shell {
   void refreshLevels(Screen& levels);
   // The first room not yet won, when it can be played; 0 when none is left.
   int firstRoomNotWon() const;
+  // The room the menu's Play opens: the one left half done, else the first
+  // not won; 0 when none is left.
+  int roomToPlay() const;
+  void waitForArt(int number);
+  void stopWaiting();
   void refreshHints(Screen& hints);
   void notice(const std::string& key);
   void noticeText(const std::string& message);
@@ -95,7 +124,9 @@ class Shell {
   int listener_ = 0;
   bool replaying_ = false;
   bool warnedStore_ = false;
-  int playing_ = 0;                   // the room on show, 0 for none
+  int playing_ = 0;  // the room on show, 0 for none
+  RoomArt* art_ = nullptr;
+  int waitingFor_ = 0;                // the room whose art the player waits for, 0 for none
   std::optional<KeptInput> pending_;  // the input being done, kept once done
   // The states of the room on show after each kept input (the first: as
   // opened); none while a delayed call of the room was pending, as such a

@@ -3,6 +3,8 @@
 // tiers bought, the language), the rest a player's presses, waits, hints,
 // language switches, rooms opened and restarts from what was saved. Nothing
 // may crash or throw, and the window on top is always the current one.
+// The art and texts are parsed once for the whole run: they never change, and
+// each input's games build their own rooms from them.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -64,6 +66,8 @@ struct Run {
     GameOptions o;
     o.store = std::make_unique<Disk>(disk);
     o.wallClock = [] { return std::int64_t{1'800'000'000'000}; };
+    static const auto shelf = std::make_shared<AssetShelf>();
+    o.shelf = shelf;
     return o;
   }
   explicit Run(Saved* disk) : game(options(disk)), shell(game) { shell.start(); }

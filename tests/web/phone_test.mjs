@@ -69,6 +69,33 @@ async function tapItem(page, item, unlessSelected = false) {
   throw new Error(`item ${item} is not in the bar`);
 }
 
+// Taps room n's button in the level choice and waits for the room, which
+// shows as soon as its art is here.
+async function openRoom(page, n) {
+  await tapAt(page, await where(page, "lv" + n), "lv" + n);
+  await page.waitForFunction((k) => window.lockout.view.level === k, n, { timeout: 10000 })
+    .catch(() => { throw new Error(`room ${n} did not open (${page.url()})`); });
+}
+
+// A request that the test lets through only when told, as a slow network
+// that has not sent a room's art yet.
+async function hold(context, pattern) {
+  const held = { release: null };
+  held.done = new Promise((resolve) => { held.release = resolve; });
+  await context.route(pattern, async (route) => { await held.done; await route.continue(); });
+  return held;
+}
+
+// The player's progress as an earlier visit left it.
+async function withRoomsWon(context, won) {
+  await context.addInitScript((w) => {
+    if (!localStorage.getItem("lockout.store"))
+      localStorage.setItem("lockout.store", JSON.stringify({ progress: { won: w } }));
+  }, won);
+}
+
+const words = (page) => page.textContent("#pieces");
+
 // The walkthrough's commands, done as a player does them: by taps. `first`
 // is the number of the script's lines played before these.
 async function play(page, lines, scriptName = path.basename(scriptFile), first = 0) {
@@ -80,7 +107,7 @@ async function play(page, lines, scriptName = path.basename(scriptFile), first =
       if (w[0] === "level") {
         // As a player: the menu's level choice, then the level's button.
         await tapAt(page, await where(page, "levels"), "levels");
-        await tapAt(page, await where(page, "lv" + w[1]), "lv" + w[1]);
+        await openRoom(page, Number(w[1]));
         const v = await view(page);
         if (v.level !== Number(w[1]) || v.scene !== 0) throw new Error(`the hub of level ${w[1]} is not on show`);
         await page.screenshot({ path: path.join(outDir, `level${w[1]}-hub.png`) });
@@ -190,6 +217,22 @@ async function main() {
 
     await page.goto(url);
     await ready(page);
+    // Only the code and the shell's art come before the menu; the rooms' art
+    // comes after it, nearest room first.
+    await page.waitForFunction(() => Object.keys(window.lockout.artCame).length === 15, null, { timeout: 20000 })
+      .catch(() => {});
+    const packs = await page.evaluate(() => ({
+      shownAt: window.lockout.shownAt,
+      fetched: performance.getEntriesByType("resource").filter((e) => /\.pack$/.test(e.name))
+        .map((e) => [e.name.split("/").pop(), e.startTime]),
+    }));
+    const rooms = packs.fetched.filter(([n]) => n.startsWith("level"));
+    const shellPack = packs.fetched.find(([n]) => n === "shell.pack");
+    check(shellPack && shellPack[1] < packs.shownAt, "the shell's art is fetched before the menu shows");
+    check(rooms.length === 15 && rooms.every(([, at]) => at >= packs.shownAt),
+      `every room's art is fetched after the menu shows (${rooms.length} rooms)`);
+    check(rooms.length > 0 && rooms.sort((a, b) => a[1] - b[1])[0][0] === "level1.pack",
+      "the first room not won comes first");
     check(!han.test(await page.textContent("#pieces")), "an English browser gets the menu in English");
     check((await view(page)).window === "menu", "the page opens on the menu");
     await page.screenshot({ path: path.join(outDir, "menu.png") });
@@ -282,12 +325,103 @@ async function main() {
     check(response && response.fromServiceWorker(), "offline, the page comes from the service worker");
     check((await view(page)).window === "menu", "offline, the game starts on the menu");
     await tapAt(page, await where(page, "levels"), "levels");
-    await tapAt(page, await where(page, "lv2"), "lv2");
+    await openRoom(page, 2);
     const offline = await view(page);
     check(offline.level === 2 && offline.scene === 0, "offline, level 2 opens by taps");
     await page.screenshot({ path: path.join(outDir, "offline-level2.png") });
     check((await page.evaluate(() => window.lockout.faults.length)) === 0, "offline, the page reports no fault");
     await context.setOffline(false);
+
+    // A room opened before its art has come shows a sign in the game's look,
+    // then the room as soon as the art is here; a room resumed after a
+    // reload waits the same way and comes back as it was left.
+    const waiting = await browser.newContext({
+      viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, serviceWorkers: "block",
+    });
+    await withRoomsWon(waiting, [1]);
+    let held = await hold(waiting, "**/level2.pack");
+    const waitPage = await waiting.newPage();
+    await waitPage.goto(url);
+    await ready(waitPage);
+    await tapAt(waitPage, await where(waitPage, "levels"), "levels");
+    await tapAt(waitPage, await where(waitPage, "lv2"), "lv2");
+    await waitPage.waitForTimeout(300);
+    let v = await view(waitPage);
+    check(v.window === "fetching" && v.level === 0 && /Bringing in this room/.test(await words(waitPage)),
+      `a room whose art has not come shows the sign instead (${v.window})`);
+    await waitPage.screenshot({ path: path.join(outDir, "room-art-on-its-way.png") });
+    held.release();
+    await waitPage.waitForFunction(() => window.lockout.view.level === 2, null, { timeout: 10000 }).catch(() => {});
+    v = await view(waitPage);
+    check(v.level === 2 && v.scene === 0 && v.window === "level", "the room opens when its art comes");
+    const level2 = fs.readFileSync(path.join(path.dirname(scriptFile), "level2.play"), "utf8").split("\n");
+    await play(waitPage, level2.slice(5, 7), "level2.play", 5);  // into the low cabinet
+    const left = (await view(waitPage)).scene;
+    await waiting.unroute("**/level2.pack");
+    held = await hold(waiting, "**/level2.pack");
+    await waitPage.reload();
+    await ready(waitPage);
+    await tapAt(waitPage, await where(waitPage, "play"), "play");
+    await waitPage.waitForTimeout(300);
+    v = await view(waitPage);
+    check(v.window === "fetching" && v.level === 0, "after a reload, the room Play resumes waits for its art too");
+    held.release();
+    await waitPage.waitForFunction(() => window.lockout.view.level === 2, null, { timeout: 10000 }).catch(() => {});
+    v = await view(waitPage);
+    check(v.level === 2 && v.scene === left && left > 0, `and then comes back as it was left (view ${v.scene} of ${left})`);
+    await waiting.close();
+
+    // A room whose art cannot come (no network, never fetched) says so.
+    const cut = await browser.newContext({
+      viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true, serviceWorkers: "block",
+    });
+    await cut.route("**/level1.pack", (route) => route.abort("internetdisconnected"));
+    const cutPage = await cut.newPage();
+    await cutPage.goto(url);
+    await ready(cutPage);
+    await tapAt(cutPage, await where(cutPage, "levels"), "levels");
+    await tapAt(cutPage, await where(cutPage, "lv1"), "lv1");
+    await cutPage.waitForFunction(() => /no network/.test(document.getElementById("pieces").textContent), null,
+      { timeout: 10000 }).catch(() => {});
+    v = await view(cutPage);
+    check(v.window === "fetching" && v.level === 0 && /no network/.test(await words(cutPage)),
+      "a room whose art cannot be fetched says there is no network");
+    await cutPage.screenshot({ path: path.join(outDir, "room-art-offline.png") });
+    await tapAt(cutPage, await where(cutPage, "back"), "back");
+    check((await view(cutPage)).window === "levels", "and its back button leads back to the level choice");
+    await cut.close();
+
+    // After one visit every room opens offline, its art from the offline copy.
+    const visited = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    await withRoomsWon(visited, [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]);
+    const visitPage = await visited.newPage();
+    await visitPage.goto(url);
+    await ready(visitPage);
+    await visitPage.evaluate(() => navigator.serviceWorker.ready);
+    await visitPage.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 20000 });
+    await visited.setOffline(true);
+    await visitPage.reload();
+    await ready(visitPage);
+    await tapAt(visitPage, await where(visitPage, "levels"), "levels");
+    const opened = [];
+    for (let n = 1; n <= 15; n++) {
+      try {
+        await openRoom(visitPage, n);
+        if ((await view(visitPage)).scene === 0) opened.push(n);
+        // Out again by the bar's menu button, once the first room's welcome is read.
+        for (let i = 0; i < 40 && (await view(visitPage)).bubble; i++) {
+          await tapAt(visitPage, await where(visitPage, "bubble"), "bubble");
+          await visitPage.waitForTimeout(20);
+        }
+        await tapAt(visitPage, await where(visitPage, "menu"), "the bar's menu");
+        await visitPage.waitForFunction(() => window.lockout.view.window === "levels", null, { timeout: 5000 });
+      } catch (e) {
+        console.log("     " + e.message);
+        break;
+      }
+    }
+    check(opened.length === 15, `offline after one visit, every room opens (${opened.join(" ")})`);
+    await visited.close();
 
     // The tap that wins Level 9 (the ninth escape, so the rating prompt
     // opens) must not answer the prompt where the finger is let go, though

@@ -47,14 +47,17 @@ struct ShellPlayer::Running {
   bool pressingWonRoom = false;
   std::optional<std::string> eventFault;
 
-  static GameOptions options(const std::filesystem::path& store, std::int64_t* wallMs) {
+  static GameOptions options(const std::filesystem::path& store, std::int64_t* wallMs,
+                             std::shared_ptr<AssetShelf> shelf) {
     GameOptions o;
     o.store = std::make_unique<FileStoreBackend>(store);
     o.wallClock = [wallMs] { return *wallMs; };
+    o.shelf = std::move(shelf);
     return o;
   }
-  Running(const std::filesystem::path& store, std::int64_t* wallMs)
-      : game(options(store, wallMs)), shell(game) {}
+  Running(const std::filesystem::path& store, std::int64_t* wallMs,
+          std::shared_ptr<AssetShelf> shelf)
+      : game(options(store, wallMs, std::move(shelf))), shell(game) {}
 };
 
 ShellPlayer::ShellPlayer(std::filesystem::path scratch, std::filesystem::path walkthroughs,
@@ -65,7 +68,9 @@ ShellPlayer::ShellPlayer(std::filesystem::path scratch, std::filesystem::path wa
       onlyLevel_(level) {
   levels_ = level ? std::vector<int>{level} : registeredLevels();
   {
-    Game reading;  // the facts of every level, read once from its files
+    GameOptions o;
+    o.shelf = shelf_;
+    Game reading(std::move(o));  // the facts of every level, read once from its files
     for (int n : levels_) facts_.emplace(n, levelFacts(reading, n));
   }
   for (int n : levels_) {
@@ -101,7 +106,7 @@ void ShellPlayer::fail(const std::string& why) {
 
 void ShellPlayer::start() {
   run_.reset();  // one game at a time: the last one closes first, without a word
-  run_ = std::make_unique<Running>(scratch_ / "store", &wallMs_);
+  run_ = std::make_unique<Running>(scratch_ / "store", &wallMs_, shelf_);
   Running& r = *run_;
   r.listener = r.game.listen([this, &r](const Event& e) {
     ++r.emitted;

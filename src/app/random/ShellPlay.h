@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/random/RandomPlay.h"
+#include "frame/AssetShelf.h"
 
 namespace lockout {
 
@@ -74,6 +75,8 @@ class ShellPlayer {
   std::vector<int> levels_;
   std::map<int, LevelFacts> facts_;
   std::map<int, std::vector<std::string>> walkthrough_;
+  // Every start of the game reads its art and texts from here, parsed once.
+  std::shared_ptr<AssetShelf> shelf_ = std::make_shared<AssetShelf>();
   std::unique_ptr<Running> run_;
   long events_ = 0, runs_ = 0, restarts_ = 0, inRun_ = 0;
   std::map<int, long> wins_;

@@ -24,13 +24,15 @@ EM_JS(char*, lockout_local_get, (const char* key), {
   return p;
 });
 
-// The numbers of the log's keys, oldest first, as "0 1 2".
+// The numbers of the log's keys, oldest first, as "0 1 2". (An EM_JS body
+// passes through a C string, which drops a backslash before "." or "d": the
+// patterns here are written without them.)
 EM_JS(char*, lockout_local_log_keys, (), {
   const numbers = [];
   try {
     const s = window.localStorage;
     for (let i = 0; i < s.length; ++i) {
-      const m = /^lockout\.log\.(\d+)$/.exec(s.key(i));
+      const m = /^lockout[.]log[.]([0-9]+)$/.exec(s.key(i));
       if (m) numbers.push(Number(m[1]));
     }
   } catch (e) {
@@ -78,7 +80,7 @@ EM_JS(char*, lockout_local_take_log, (), {
     const s = window.localStorage;
     const keys = [];
     for (let i = 0; i < s.length; ++i)
-      if (/^lockout\.log\.\d+$/.test(s.key(i))) keys.push(s.key(i));
+      if (/^lockout[.]log[.][0-9]+$/.test(s.key(i))) keys.push(s.key(i));
     keys.sort((a, b) => Number(a.slice(12)) - Number(b.slice(12)));
     for (const k of keys) {
       lines.push(s.getItem(k));

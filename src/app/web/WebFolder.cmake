@@ -7,35 +7,66 @@ foreach(f ${page})
     configure_file(${PAGE}/${f} ${OUT}/${f} COPYONLY)
   endif()
 endforeach()
-# The art and texts travel as one file, assets.pack: a first line with the
-# JSON list of [path, size in bytes], then the files one after the other. One
-# request instead of hundreds, and one entry for the offline copy.
+# The art and texts travel as packs: shell.pack holds what the menu and the
+# shell's windows need, and each room has its own levelN.pack, which the page
+# fetches when the room is opened, or ahead once the menu shows. A pack is a
+# first line with the JSON list of [path, size in bytes], then the files one
+# after the other: one request instead of dozens, one entry for the offline
+# copy.
 file(REMOVE_RECURSE ${OUT}/assets)
 file(REMOVE ${OUT}/files.json)
+file(GLOB old ${OUT}/*.pack)
+if(old)
+  file(REMOVE ${old})
+endif()
 file(GLOB_RECURSE assets RELATIVE ${SRC} ${SRC}/assets/art/*.svg ${SRC}/assets/text/*.json)
 list(SORT assets)
-set(header "")
+set(packs shell)
+set(pack_shell "")
 foreach(f ${assets})
-  file(SIZE ${SRC}/${f} size)
-  string(APPEND header "[\"${f}\",${size}],")
+  if(f MATCHES "^assets/art/ui/" OR f STREQUAL "assets/text/shell.json")
+    set(pack shell)
+  elseif(f MATCHES "^assets/art/scene([0-9]+)/")
+    set(pack level${CMAKE_MATCH_1})
+  elseif(f MATCHES "^assets/art/items/level([0-9]+)\\.svg$")
+    set(pack level${CMAKE_MATCH_1})
+  elseif(f MATCHES "^assets/text/level([0-9]+)\\.json$")
+    set(pack level${CMAKE_MATCH_1})
+  else()
+    message(FATAL_ERROR "${f}: the phone build puts it in no pack (neither the shell's nor a room's)")
+  endif()
+  list(FIND packs ${pack} known)
+  if(known LESS 0)
+    list(APPEND packs ${pack})
+    set(pack_${pack} "")
+  endif()
+  list(APPEND pack_${pack} ${f})
 endforeach()
-string(REGEX REPLACE ",$" "" header "${header}")
-set(pack ${OUT}/assets.pack.tmp)
-file(WRITE ${pack} "[${header}]\n")
-foreach(f ${assets})
-  file(READ ${SRC}/${f} content)
-  file(APPEND ${pack} "${content}")
+foreach(pack ${packs})
+  set(header "")
+  foreach(f ${pack_${pack}})
+    file(SIZE ${SRC}/${f} size)
+    string(APPEND header "[\"${f}\",${size}],")
+  endforeach()
+  string(REGEX REPLACE ",$" "" header "${header}")
+  set(out ${OUT}/${pack}.pack.tmp)
+  file(WRITE ${out} "[${header}]\n")
+  foreach(f ${pack_${pack}})
+    file(READ ${SRC}/${f} content)
+    file(APPEND ${out} "${content}")
+  endforeach()
+  # The page checks every size against the header, so a pack that came out
+  # wrong is reported rather than drawn.
+  file(RENAME ${out} ${OUT}/${pack}.pack)
 endforeach()
-# The page checks every size against the header, so a pack that came out
-# wrong is reported rather than drawn.
-file(RENAME ${pack} ${OUT}/assets.pack)
-# The loading view counts the bytes of the two large files against their sum.
+# The loading view counts the bytes of what the menu waits for: the game's
+# code and the shell's pack.
 file(SIZE ${OUT}/lockout.wasm wasm_size)
-file(SIZE ${OUT}/assets.pack pack_size)
+file(SIZE ${OUT}/shell.pack pack_size)
 math(EXPR LOAD_BYTES "${wasm_size} + ${pack_size}")
 configure_file(${PAGE}/index.html ${OUT}/index.html @ONLY)
 file(GLOB kept RELATIVE ${OUT} ${OUT}/*.html ${OUT}/*.js ${OUT}/*.wasm ${OUT}/*.css ${OUT}/*.svg
-     ${OUT}/*.webmanifest ${OUT}/assets.pack)
+     ${OUT}/*.webmanifest ${OUT}/*.pack)
 list(REMOVE_ITEM kept sw.js)
 list(SORT kept)
 foreach(f ${kept})

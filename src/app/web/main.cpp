@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/web/LocalStore.h"
@@ -23,12 +24,31 @@ EM_JS(void, lockout_page_event, (int kind, int number, const char* name), {
   if (Module.onGameEvent) Module.onGameEvent(kind, number, UTF8ToString(name));
 });
 
+// A room whose art has not come yet, asked for by a waiting player: the page
+// fetches it before the others (after this call returns, never inside it).
+EM_JS(void, lockout_page_wants_art, (int level), {
+  if (Module.onWantArt) Module.onWantArt(level);
+});
+
 namespace {
+
+// Each room's art comes as its own pack, which the page writes into the file
+// system and then reports here.
+class PageArt : public RoomArt {
+ public:
+  bool here(int level) const override { return come_.count(level) > 0; }
+  void want(int level) override { lockout_page_wants_art(level); }
+  void came(int level) { come_.insert(level); }
+
+ private:
+  std::set<int> come_;
+};
 
 // What the page owns: the one Game (and the shell once it is built).
 struct WebGame {
   std::unique_ptr<Game> game;
   std::unique_ptr<Shell> shell;
+  PageArt art;
   std::string reply;
 };
 
@@ -84,6 +104,7 @@ EMSCRIPTEN_KEEPALIVE int lockout_start(int language) {
     // The shell reads the player's own choice of language, if any, and
     // opens the menu.
     w.shell = std::make_unique<Shell>(game);
+    w.shell->fetchArtThrough(&w.art);
     w.shell->start();
     ok = 1;
   });
@@ -97,6 +118,30 @@ EMSCRIPTEN_KEEPALIVE void lockout_press(double x, double y) {
 // The end of a press: a click only where the core judges it a full one.
 EMSCRIPTEN_KEEPALIVE void lockout_release(double x, double y) {
   guarded("release", [&] { Game::instance().release({x, y}); });
+}
+
+// The page has written room `level`'s art into the file system.
+EMSCRIPTEN_KEEPALIVE void lockout_art_came(int level) {
+  guarded("art", [&] {
+    web().art.came(level);
+    web().shell->artCame(level);
+  });
+}
+
+// Room `level`'s art could not be fetched (no network, or no such file).
+EMSCRIPTEN_KEEPALIVE void lockout_art_failed(int level) {
+  guarded("art", [&] { web().shell->artFailed(level); });
+}
+
+// The rooms in the order to fetch their art ahead, as a JSON list.
+EMSCRIPTEN_KEEPALIVE const char* lockout_art_order() {
+  std::string out = "[]";
+  guarded("art", [&] {
+    out.clear();
+    for (int n : web().shell->artOrder()) out += (out.empty() ? "[" : ",") + std::to_string(n);
+    out += out.empty() ? "[]" : "]";
+  });
+  return reply(std::move(out));
 }
 
 EMSCRIPTEN_KEEPALIVE void lockout_advance(double ms) {

@@ -1,7 +1,8 @@
 // The page around the game: it inlines the art into the stage's SVG, applies
 // the core's state of every piece after each event, turns touches into
 // presses in stage coordinates, runs the clock while timers are pending,
-// plays the sound cues and keeps the service worker for offline play.
+// plays the sound cues, fetches each room's art after the menu is up and
+// keeps the service worker for offline play.
 (function () {
   "use strict";
 
@@ -379,11 +380,10 @@
     return all;
   }
 
-  // assets.pack: a first line with the JSON list of [path, size in bytes],
-  // then the files one after the other. Each file is handed on as bytes;
-  // only the art that is drawn is ever decoded.
-  async function fetchFiles() {
-    const bytes = await fetchCounted("assets.pack");
+  // A pack: a first line with the JSON list of [path, size in bytes], then
+  // the files one after the other. Each file is handed on as bytes; only the
+  // art that is drawn is ever decoded.
+  function unpack(name, bytes) {
     const eol = bytes.indexOf(10);
     const list = JSON.parse(new TextDecoder().decode(bytes.subarray(0, eol)));
     let at = eol + 1;
@@ -392,7 +392,7 @@
       at += size;
       return ["/" + f, data];
     });
-    if (at !== bytes.length) throw new Error("assets.pack does not match its list of files");
+    if (at !== bytes.length) throw new Error(name + " does not match its list of files");
     return files;
   }
 
@@ -412,6 +412,68 @@
     }
   }
 
+  // --- each room's art: fetched ahead once the menu shows -------------------
+
+  // One pack at a time, nearest room first, so that the room a player is
+  // likely to open comes before the others; a room the player is waiting for
+  // goes to the front. A pack that could not be fetched (offline) is tried
+  // again when the room is asked for again or the network comes back. Once
+  // every pack has been tried, the offline copy is made: from the browser's
+  // cache, where these fetches have just put everything.
+  const rooms = { queue: [], came: new Set(), failed: new Set(), fetching: 0, kept: false };
+  page.artCame = {};  // room -> when its art was written, for the tests
+
+  function wantArt(level) {
+    // Called from inside the game: act once its call has returned.
+    setTimeout(() => {
+      rooms.queue = [level, ...rooms.queue.filter((n) => n !== level)];
+      fetchRooms();
+    }, 0);
+  }
+
+  async function fetchRooms() {
+    if (rooms.fetching) return;
+    while (rooms.queue.length) {
+      const n = rooms.queue.shift();
+      if (rooms.came.has(n)) continue;
+      rooms.fetching = n;
+      try {
+        const name = "level" + n + ".pack";
+        const r = await fetch(name);
+        if (!r.ok) throw new Error(name + ": " + r.status);
+        writeFiles(api.FS, unpack(name, new Uint8Array(await r.arrayBuffer())));
+        rooms.came.add(n);
+        rooms.failed.delete(n);
+        page.artCame[n] = performance.now();
+        advanceClock();
+        api.artCame(n);
+      } catch (e) {
+        console.warn("lockout: the art of room " + n + " did not come: " + e.message);
+        rooms.failed.add(n);
+        advanceClock();
+        api.artFailed(n);
+      }
+      rooms.fetching = 0;
+      render();
+      schedule();
+    }
+    if (!rooms.kept) {
+      rooms.kept = true;
+      keepOffline();
+    }
+  }
+
+  window.addEventListener("online", () => {
+    rooms.queue.push(...rooms.failed);
+    fetchRooms();
+  });
+
+  function keepOffline() {
+    if ("serviceWorker" in navigator) {
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lockout: no offline copy", e));
+    }
+  }
+
   function browserLanguage() {
     const langs = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
     return String(langs[0]).toLowerCase().startsWith("zh") ? 2 : 1;
@@ -421,9 +483,11 @@
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
     const [module, files] = await Promise.all([
       fetchCounted("lockout.wasm")
-        .then((wasmBinary) => createLockout({ wasmBinary, onGameEvent, printErr: (t) => { console.warn(t); } }))
+        .then((wasmBinary) => createLockout({
+          wasmBinary, onGameEvent, onWantArt: wantArt, printErr: (t) => { console.warn(t); },
+        }))
         .then((m) => { page.marks.compiled = performance.now(); return m; }),
-      fetchFiles(),
+      fetchCounted("shell.pack").then((bytes) => unpack("shell.pack", bytes)),
     ]);
     page.marks.loaded = performance.now();
     writeFiles(module.FS, files);
@@ -438,6 +502,10 @@
       soundOn: c("lockout_sound_on", "number", []),
       setSound: c("lockout_set_sound", null, ["number"]),
       where: c("lockout_where", "string", ["string"]),
+      artCame: c("lockout_art_came", null, ["number"]),
+      artFailed: c("lockout_art_failed", null, ["number"]),
+      artOrder: c("lockout_art_order", "string", []),
+      FS: module.FS,
     };
     page.where = (what) => {
       const w = api.where(what);
@@ -452,11 +520,10 @@
     page.shownAt = performance.now();
     loading.hidden = true;
     page.ready = true;
-    // The offline copy is made once the first screen is up, so that it
-    // never competes with it for the network.
-    if ("serviceWorker" in navigator) {
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("lockout: no offline copy", e));
-    }
+    // The rooms' art, and then the offline copy, come once the first screen
+    // is up, so that they never compete with it for the network.
+    rooms.queue.push(...JSON.parse(api.artOrder()));
+    fetchRooms();
   }
 
   start().catch((e) => fault("Lockout could not start: " + e.message));
