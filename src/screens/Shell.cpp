@@ -279,6 +279,10 @@ void Shell::bindLevel(Level& level) {
   level.afterInput = [this] { afterInput(); };
   level.ui.onHint = [this] { openHints(); };
   level.ui.onMenu = [this] { leaveLevel(); };
+  // A resumed room's replay never turns the sound.
+  level.ui.onSound = [this] {
+    if (!replaying_) setSound(!game_.soundOn);
+  };
 }
 
 // Plays the kept presses again; the rooms are deterministic, so the level
