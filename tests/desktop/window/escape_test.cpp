@@ -1,6 +1,7 @@
-// The desktop window's keys, in a real window under a virtual display:
-// Escape goes back one step (a room to the level choice, a shell window
-// closed) and leaves the game on the menu.
+// The desktop window in a real window under a virtual display: Escape goes
+// back one step (a room to the level choice, a shell window closed) and
+// leaves the game on the menu; the views near the one on show are drawn
+// ahead while it waits.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,29 @@ TEST(DesktopWindow, EscapeGoesBackOneStepAndLeavesFromTheMenu) {
   ASSERT_EQ(w.game.currentWindow, "menu");
   w.escape();
   EXPECT_FALSE(w.window.running());
+}
+
+// While the game waits the worker draws the views near the one on show and
+// wakes the window with an event to keep them; they go when the level closes.
+TEST(DesktopWindow, DrawsAheadWhileIdleAndDropsItWhenTheLevelCloses) {
+  WindowGame w;
+  w.shell.openLevels();
+  w.shell.playLevel(1);
+  w.window.redraw(false);
+  w.window.drawAhead();
+  ASSERT_TRUE(w.window.compositor().drawingAhead());
+  for (int ms = 0; ms < 60000 && w.window.compositor().drawingAhead(); ++ms) {
+    SDL_Delay(1);
+    w.window.handlePending();
+  }
+  EXPECT_FALSE(w.window.compositor().drawingAhead()) << "every drawing was handed over";
+  EXPECT_GT(w.window.compositor().picturesAhead(), 0u);
+
+  w.escape();
+  ASSERT_EQ(w.game.level(), nullptr);
+  w.window.redraw(false);
+  w.window.drawAhead();
+  EXPECT_EQ(w.window.compositor().picturesAhead(), 0u) << "the room chooser keeps none of them";
 }
 
 }  // namespace
