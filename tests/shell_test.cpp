@@ -745,6 +745,9 @@ TEST(ShellArt, ArtThatCannotBeFetchedIsSaidAndComesWhenItCan) {
   EXPECT_EQ(run.textOf("message"), run.top().text("fetching.offline"));
   EXPECT_FALSE(run.top().part("dots").visible()) << "nothing is on its way any more";
   EXPECT_NE(run.top().text("fetching.offline"), "fetching.offline");
+  run.shell.setLanguage(2);
+  EXPECT_EQ(run.textOf("message"), run.top().text("fetching.offline")) << "and says it in Chinese";
+  EXPECT_NE(run.textOf("message").find("网络"), std::string::npos);
   art.come.insert(1);
   run.shell.artCame(1);  // the network came back while the player waited
   EXPECT_EQ(run.game.currentWindow, "level");

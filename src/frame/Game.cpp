@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "display/HitTest.h"
+#include "display/TapAreas.h"
 #include "frame/Level.h"
 #include "frame/LevelRegistry.h"
 
@@ -24,6 +25,7 @@ Game::Game(GameOptions options)
       mySO(options.store ? std::move(options.store) : std::make_unique<MemoryStoreBackend>()) {
   if (running) throw std::logic_error("a Game is already running");
   running = this;
+  phoneLayout_ = options.phoneLayout;
   wallClock_ = options.wallClock ? std::move(options.wallClock) : [] {
     return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::system_clock::now().time_since_epoch())
@@ -109,6 +111,7 @@ void Game::closeLevel() {
 
 Clip& Game::openWindow(ClipPtr window) {
   Clip& ref = stage_.addChild(std::move(window));
+  if (phoneLayout_) widenTapAreas(ref, kThumbUnits);
   ++windowsOpened_;
   currentWindow = ref.name();
   emit({Event::Kind::WindowOpened, 0, ref.name()});

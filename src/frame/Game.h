@@ -35,6 +35,10 @@ struct GameOptions {
   // Milliseconds since the epoch, for what must survive a restart (a reward
   // that is due); null: the system clock.
   std::function<std::int64_t()> wallClock;
+  // The phone's arrangement, for a touch screen held sideways: the level's
+  // controls stand in columns beside the scene (assets/art/ui/level_ui_phone.svg)
+  // and every button of the shell's windows takes taps over a thumb's square.
+  bool phoneLayout = false;
   // Art and texts already parsed by an earlier game of this process; null: a
   // shelf of this game's own. A shelf given brings its assets folder.
   std::shared_ptr<AssetShelf> shelf;
@@ -47,6 +51,9 @@ class Game {
   // The shell asks for a rating at most once every three first escapes:
   // five times in all. No store holds more rating rewards due than that.
   static constexpr int kMostRewardsOwed = 5;
+  // A thumb needs 44 CSS px; the smallest phone held sideways (640 by 360)
+  // shows the phone's arrangement (1136 units wide) at 0.5625 px a unit.
+  static constexpr double kThumbUnits = 80;
 
   explicit Game(GameOptions options = {});
   ~Game();
@@ -70,6 +77,8 @@ class Game {
   // the level then compares its look before and after each press on a piece
   // that reacts. The tools that press millions of times leave it off.
   bool answersTaps = false;
+
+  bool phoneLayout() const { return phoneLayout_; }
 
   // A window by name ("level", "ratebox", ...), or nullptr.
   Clip* child(std::string_view name) const { return stage_.child(name); }
@@ -116,6 +125,7 @@ class Game {
  private:
   std::shared_ptr<AssetShelf> shelf_;
   std::function<std::int64_t()> wallClock_;
+  bool phoneLayout_ = false;
   Clock clock_;
   Clip stage_{"stage"};
   std::vector<std::pair<int, Listener>> listeners_;

@@ -16,7 +16,8 @@ SceneFactory picture() {
 }
 
 Level::Level(const LevelDef& def, Game& game)
-    : LevelUiHolder{std::make_shared<LevelUi>(*this, game.art("ui/level_ui.svg"))},
+    : LevelUiHolder{std::make_shared<LevelUi>(*this, game.art(LevelUi::artFile(game.phoneLayout())),
+                                              game.phoneLayout())},
       Clip("level"),
       ui(*uiClip),
       game_(game),
@@ -44,13 +45,17 @@ Level::Level(const LevelDef& def, Game& game)
   }
 }
 
-Level::~Level() { game_.clock().unfollow(clock_); }
+Level::~Level() {
+  game_.clock().unfollow(clock_);
+}
 
 void Level::callLater(double delayMs, std::function<void()> fn) {
   clock_.callLater(delayMs, std::move(fn));
 }
 
-bool Level::timersPending() const { return !clock_.idle(); }
+bool Level::timersPending() const {
+  return !clock_.idle();
+}
 
 void Level::start() {
   showScene(0);

@@ -12,7 +12,7 @@ namespace {
 const std::string kNoLine;
 }
 
-LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art)
+LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art, bool phoneLayout)
     : Clip("ui"), tutorial_mc(loadArt(art)), level_(level) {
   bubbleText_ = &part("bubbleText");
   tips_ = &part("tips");
@@ -38,6 +38,10 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art)
     if (onMenu) onMenu();
   });
   button("outline", [this] { level_.showHotspots(); });
+  if (phoneLayout)
+    button("sound", [this] {
+      if (onSound) onSound();
+    });
   bigItem_ = child("bigItem");
   if (bigItem_) bigItem_->setVisible(false);
   tutorial_mc.setVisible(false);

@@ -1,5 +1,6 @@
 // The overlay of a running level, drawn above its scenes from
-// assets/art/ui/level_ui.svg: the inventory bar (slot1..slot8), the back
+// assets/art/ui/level_ui.svg (or, for a phone, level_ui_phone.svg, which sets
+// the same controls in columns beside the scene): the inventory bar (slot1..slot8), the back
 // control, the tip counter, the hint button and the tutorial bubble
 // `tutorial_mc` with its line of text `bubbleText`. Bubbles asked for while
 // one is on show wait their turn: none is dropped or shown twice.
@@ -23,8 +24,15 @@ class LevelUi : public Clip {
  public:
   static constexpr int kSlots = 8;
 
-  // Throws ArtError when the art lacks one of the controls.
-  LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art);
+  // The overlay's art for the desktop's arrangement or the phone's.
+  static const char* artFile(bool phoneLayout) {
+    return phoneLayout ? "ui/level_ui_phone.svg" : "ui/level_ui.svg";
+  }
+
+  // Throws ArtError when the art lacks one of the controls. In the phone's
+  // arrangement the sound setting on the bar is a button of its own; on the
+  // desktop it only shows the setting, beside the hint button.
+  LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art, bool phoneLayout = false);
 
   Clip& tutorial_mc;
   // Shows the current tipsNum of the Game.
@@ -68,6 +76,7 @@ class LevelUi : public Clip {
   // The shell's buttons of the bar; unset, they do nothing.
   std::function<void()> onHint;
   std::function<void()> onMenu;
+  std::function<void()> onSound;  // the phone's arrangement only
 
  private:
   void openNextBubble();

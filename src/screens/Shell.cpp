@@ -279,6 +279,10 @@ void Shell::bindLevel(Level& level) {
   level.afterInput = [this] { afterInput(); };
   level.ui.onHint = [this] { openHints(); };
   level.ui.onMenu = [this] { leaveLevel(); };
+  // A resumed room's replay never turns the sound.
+  level.ui.onSound = [this] {
+    if (!replaying_) setSound(!game_.soundOn);
+  };
 }
 
 // Plays the kept presses again; the rooms are deterministic, so the level
@@ -539,6 +543,9 @@ void Shell::setLanguage(int language) {
   for (const auto& w : game_.stage().children())
     if (auto* s = dynamic_cast<Screen*>(w.get())) s->refreshTexts();
   if (Screen* hints = window(game_, "hints")) refreshHints(*hints);
+  // A sign whose art cannot come (its dots gone) still says why.
+  if (Screen* wait = window(game_, "fetching"); wait && !wait->part("dots").visible())
+    wait->say("message", text("fetching.offline"));
   if (Screen* settings = window(game_, "settings")) {
     settings->part("english").gotoFrame(language == 2 ? 1 : 2);
     settings->part("chinese").gotoFrame(language == 2 ? 2 : 1);

@@ -2,7 +2,9 @@
 // touch: Level 1 is chosen from the menu and played from its hub to its win
 // by taps at the places the game reports for its pieces and buttons, the
 // progress survives a reload, the offline copy starts the game with the
-// network off, and the budgets hold.
+// network off, and the budgets hold. At three phone sizes, in English and
+// Chinese, every control takes taps over a thumb's square beside a scene as
+// tall as the screen.
 //   node phone_test.mjs WEB_FOLDER LEVEL_SCRIPT OUT_FOLDER SERVER_SCRIPT
 // (scripts/test-web runs it with playwright-core installed beside it).
 import { spawn, execFileSync } from "node:child_process";
@@ -77,6 +79,17 @@ async function openRoom(page, n) {
     .catch(() => { throw new Error(`room ${n} did not open (${page.url()})`); });
 }
 
+// Back to the level choice by the bar's menu button, once the first room's
+// welcome is read.
+async function leaveRoom(page) {
+  for (let i = 0; i < 40 && (await view(page)).bubble; i++) {
+    await tapAt(page, await where(page, "bubble"), "bubble");
+    await page.waitForTimeout(20);
+  }
+  await tapAt(page, await where(page, "menu"), "the bar's menu");
+  await page.waitForFunction(() => window.lockout.view.window === "levels", null, { timeout: 5000 });
+}
+
 // A request that the test lets through only when told, as a slow network
 // that has not sent a room's art yet.
 async function hold(context, pattern) {
@@ -149,6 +162,158 @@ async function play(page, lines, scriptName = path.basename(scriptFile), first =
     } catch (e) {
       throw new Error(`${where_}: ${e.message}`);
     }
+  }
+}
+
+// --- controls a thumb can hit ---------------------------------------------------
+
+const THUMB_PX = 44;
+const INSET_PX = 10;
+
+const touch = (page, x, y) => page.touchscreen.tap(x, y).then(() => page.waitForTimeout(60));
+
+// The points 10 px inside each edge of a tap area: the middle of each edge
+// and each corner.
+function insetPoints(c) {
+  const cx = (c.left + c.right) / 2, cy = (c.top + c.bottom) / 2;
+  const l = c.left + INSET_PX, r = c.right - INSET_PX, t = c.top + INSET_PX, b = c.bottom - INSET_PX;
+  return [[l, cy], [r, cy], [cx, t], [cx, b], [l, t], [r, t], [l, b], [r, b]];
+}
+
+// Every control of the window on top (or of the level's bar): its tap area
+// is at least a thumb's square, a tap 10 px inside any edge reaches it and
+// one just outside does not. Prints the smallest area; returns the controls.
+async function checkControls(page, label) {
+  const controls = await page.evaluate(() => window.lockout.controls());
+  const bad = [];
+  for (const c of controls) {
+    const w = c.right - c.left, h = c.bottom - c.top;
+    if (w < THUMB_PX || h < THUMB_PX) bad.push(`${c.name} is ${w.toFixed(1)}x${h.toFixed(1)} px`);
+    const reached = await page.evaluate((pts) => pts.map(([x, y]) => window.lockout.hit(x, y)), insetPoints(c));
+    if (reached.some((r) => r !== c.name)) bad.push(`${c.name}: taps 10 px inside reach ${reached.join("/")}`);
+    const cx = (c.left + c.right) / 2, cy = (c.top + c.bottom) / 2;
+    const outside = [[c.left - 2, cy], [c.right + 2, cy], [cx, c.top - 2], [cx, c.bottom + 2]];
+    const beyond = await page.evaluate((pts) => pts.map(([x, y]) => window.lockout.hit(x, y)), outside);
+    if (beyond.includes(c.name)) bad.push(`${c.name} takes taps beyond the area measured`);
+  }
+  const least = controls.reduce((m, c) => Math.min(m, c.right - c.left, c.bottom - c.top), Infinity);
+  console.log(`     ${label}: ${controls.length} controls, the smallest tap area side ${least.toFixed(1)} px`);
+  check(controls.length > 0 && bad.length === 0, `${label}: every control takes a thumb${bad.length ? " (" + bad.join("; ") + ")" : ""}`);
+  return controls;
+}
+
+// A real tap 10 px inside the top left corner of a control's tap area.
+async function tapInside(page, name) {
+  const c = (await page.evaluate(() => window.lockout.controls())).find((k) => k.name === name);
+  if (!c) throw new Error(`no control "${name}" on show`);
+  await touch(page, c.left + INSET_PX, c.top + INSET_PX);
+}
+
+async function waitWindow(page, name) {
+  return page.waitForFunction((n) => window.lockout.view.window === n, name, { timeout: 5000 }).then(() => true, () => false);
+}
+
+// The topmost named piece drawn at a point of the page.
+const pieceAt = (page, x, y) => page.evaluate(([px, py]) => {
+  const el = document.elementFromPoint(px, py);
+  const wrap = el && el.closest("[data-piece]");
+  return wrap ? wrap.dataset.piece : "";
+}, [x, y]);
+
+async function thumbSizes(browser, url, outDir, width, height, locale) {
+  const tag = `${width}x${height}-${locale.slice(0, 2)}`;
+  const context = await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale,
+  });
+  try {
+    const page = await context.newPage();
+    await page.goto(url);
+    await ready(page);
+    const shot = (name) => page.screenshot({ path: path.join(outDir, `${tag}-${name}.png`) });
+    const top = await page.evaluate(() => window.lockout.toPage(0, 0));
+    const bottom = await page.evaluate(() => window.lockout.toPage(0, 640));
+    const stageLeft = top.x, stageRight = (await page.evaluate(() => window.lockout.toPage(960, 0))).x;
+    check(Math.abs(top.y) < 0.5 && Math.abs(bottom.y - height) < 0.5,
+      `${tag}: the stage takes the screen's whole height (${(bottom.y - top.y).toFixed(1)} of ${height} px, ` +
+      `${(stageRight - stageLeft).toFixed(0)} px wide)`);
+    const mute = await page.evaluate(() => {
+      const b = document.getElementById("mute");
+      if (b.hidden) return null;
+      const r = b.getBoundingClientRect();
+      return { left: r.left, right: r.right, width: r.width, height: r.height };
+    });
+    if (mute) {
+      const viewLeft = (await page.evaluate(() => window.lockout.toPage(window.lockout.view.view[0], 0))).x;
+      check(mute.width >= THUMB_PX && mute.height >= THUMB_PX && mute.right <= viewLeft,
+        `${tag}: the page's sound button is a thumb wide and beside the game`);
+    }
+    await shot("menu");
+    await checkControls(page, `${tag} menu`);
+
+    await tapInside(page, "settings");
+    check(await waitWindow(page, "settings"), `${tag}: a tap inside the settings button's edge opens the settings`);
+    await checkControls(page, `${tag} settings`);
+    await shot("settings");
+    await tapInside(page, "close");
+    check(await waitWindow(page, "menu"), `${tag}: a tap inside the close button's edge closes the settings`);
+
+    await tapInside(page, "levels");
+    check(await waitWindow(page, "levels"), `${tag}: a tap inside the levels button's edge opens the room choice`);
+    await checkControls(page, `${tag} room choice`);
+    await shot("levels");
+    await tapInside(page, "lv1");
+    await page.waitForFunction(() => window.lockout.view.bubble, null, { timeout: 5000 });
+    await shot("bubble");
+    await checkControls(page, `${tag} room`);
+    const advance = async () => {
+      for (let i = 0; i < 40 && (await view(page)).bubble; i++) {
+        await tapAt(page, await where(page, "bubble"), "bubble");
+        await page.waitForTimeout(20);
+      }
+    };
+    await advance();
+    // Away from the hub the back control shows; the next bubble's speaker
+    // stands in the scene's corner, not over it.
+    await tapAt(page, await where(page, "goto3"), "goto3");
+    await page.waitForFunction(() => window.lockout.view.bubble, null, { timeout: 5000 });
+    await shot("bubble-back");
+    const back = (await page.evaluate(() => window.lockout.controls())).find((c) => c.name === "back");
+    const backDrawn = back && await pieceAt(page, (back.left + back.right) / 2, (back.top + back.bottom) / 2);
+    check(backDrawn === "back", `${tag}: with a bubble open the back control is drawn uncovered (${backDrawn})`);
+    await advance();
+    await checkControls(page, `${tag} room away from the hub`);
+    await tapInside(page, "back");
+    check((await view(page)).scene === 0, `${tag}: a tap inside the back control's edge goes back`);
+
+    const soundWas = (await view(page)).sound;
+    await tapInside(page, "sound");
+    check((await view(page)).sound === !soundWas, `${tag}: a tap inside the bar's sound button turns the sound`);
+    await tapInside(page, "sound");
+
+    await tapInside(page, "hint");
+    check(await waitWindow(page, "hints"), `${tag}: a tap inside the hint button's edge opens the hints`);
+    await checkControls(page, `${tag} hints`);
+    await tapInside(page, "buy");
+    await page.waitForTimeout(100);
+    // The second tip's label, the longest, fits its button with room to spare.
+    const fit = await page.evaluate(() => {
+      const shown = (name) => Array.from(document.querySelectorAll(`[data-piece=${name}]`))
+        .filter((w) => w.getAttribute("display") !== "none").pop();
+      const label = shown("buyLabel"), button = shown("buy");
+      const l = label.getBoundingClientRect(), b = button.getBoundingClientRect();
+      return { text: label.textContent, left: l.left - b.left, right: b.right - l.right, width: b.width };
+    });
+    check(fit.left >= 12 && fit.right >= 12,
+      `${tag}: "${fit.text}" fits its button with room to spare (${fit.left.toFixed(0)} and ${fit.right.toFixed(0)} px of ${fit.width.toFixed(0)})`);
+    await shot("hints");
+    await tapInside(page, "close");
+    check(await waitWindow(page, "level"), `${tag}: a tap inside the hints' close button's edge closes them`);
+    await tapInside(page, "menu");
+    check(await waitWindow(page, "levels"), `${tag}: a tap inside the menu button's edge leaves the room`);
+    await tapInside(page, "back");
+    check(await waitWindow(page, "menu"), `${tag}: a tap inside the room choice's back button's edge goes to the menu`);
+  } finally {
+    await context.close();
   }
 }
 
@@ -285,6 +450,7 @@ async function main() {
     check(won, "level 1 is won by taps");
     await page.waitForFunction(() => window.lockout.view.window === "win", null, { timeout: 5000 });
     await page.screenshot({ path: path.join(outDir, "won.png") });
+    await checkControls(page, "844x390 win screen");
     const sounds = await page.evaluate(() => window.lockout.events.filter((e) => e[0] === 3).length);
     check(sounds > 0, "the level asked for sound cues on the way");
 
@@ -313,6 +479,7 @@ async function main() {
     check(await page.evaluate(() => localStorage.getItem("lockout.store")) === stored,
       "a tab taken over by another does not overwrite its store");
     check((await view(page)).window === "notice", "the tab taken over tells its player");
+    await checkControls(page, "844x390 notice");
     await page.screenshot({ path: path.join(outDir, "taken-over.png") });
     await other.close();
 
@@ -344,6 +511,12 @@ async function main() {
     await waitPage.goto(url);
     await ready(waitPage);
     await tapAt(waitPage, await where(waitPage, "levels"), "levels");
+    // Room 2 comes first ahead of the player and is held; room 1, won and so
+    // fetched last, is fetched at once when the player opens it.
+    const jumped = await openRoom(waitPage, 1).then(() => true, () => false);
+    check(jumped && !(await waitPage.evaluate(() => 2 in window.lockout.artCame)),
+      "a room the player opens is fetched at once, ahead of the others");
+    if (jumped) await leaveRoom(waitPage);
     await tapAt(waitPage, await where(waitPage, "lv2"), "lv2");
     await waitPage.waitForTimeout(300);
     let v = await view(waitPage);
@@ -408,13 +581,7 @@ async function main() {
       try {
         await openRoom(visitPage, n);
         if ((await view(visitPage)).scene === 0) opened.push(n);
-        // Out again by the bar's menu button, once the first room's welcome is read.
-        for (let i = 0; i < 40 && (await view(visitPage)).bubble; i++) {
-          await tapAt(visitPage, await where(visitPage, "bubble"), "bubble");
-          await visitPage.waitForTimeout(20);
-        }
-        await tapAt(visitPage, await where(visitPage, "menu"), "the bar's menu");
-        await visitPage.waitForFunction(() => window.lockout.view.window === "levels", null, { timeout: 5000 });
+        await leaveRoom(visitPage);
       } catch (e) {
         console.log("     " + e.message);
         break;
@@ -450,9 +617,14 @@ async function main() {
     await ratePage.waitForTimeout(300);
     const afterWin = JSON.parse(await ratePage.evaluate(() => localStorage.getItem("lockout.store")));
     check((await view(ratePage)).window === "ratebox", "the tap that wins the ninth room leaves the rating prompt open");
+    await checkControls(ratePage, "844x390 rating prompt");
     check(afterWin.rated !== true, "the tap that wins the ninth room does not answer the rating prompt");
     await ratePage.screenshot({ path: path.join(outDir, "rating-after-win.png") });
     await rating.close();
+
+    // Phones held sideways, from the smallest up.
+    for (const [w, h] of [[640, 360], [667, 375], [844, 390]])
+      for (const locale of ["en-US", "zh-CN"]) await thumbSizes(browser, url, outDir, w, h, locale);
 
     // Held upright, the page asks for the phone to be turned.
     const upright = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "display/ArtDocument.h"
+#include "display/SvgGeometry.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
+#include "frame/LevelUi.h"
 #include "frame/Scene.h"
 
 namespace lockout {
@@ -132,6 +134,15 @@ void addRipple(json& pieces, const Level& level) {
 
 }  // namespace
 
+Rect stageView(Game& game) {
+  Rect stage = Rect::of(0, 0, 960, 640);
+  std::vector<double> v;
+  auto overlay = game.art(LevelUi::artFile(game.phoneLayout()));
+  if (!svg::parseNumbers(overlay->viewBox(), v) || v.size() != 4) return stage;
+  stage.add(Rect::of(v[0], v[1], v[2], v[3]));
+  return stage;
+}
+
 std::string sheetKey(const std::string& file) {
   std::string key = "art";
   for (char c : file) key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -140,14 +151,16 @@ std::string sheetKey(const std::string& file) {
 
 std::string stageState(Game& game) {
   json pieces = json::array(), sheets = json::array();
+  // A window's shade covers all that the page shows, the level's columns too.
+  const Rect view = stageView(game);
+  const std::string shade = rect(view, "fill=\"#000\" fill-opacity=\"0.45\"");
   for (const auto& window : game.stage().children()) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {
       addLevel(pieces, sheets, game, *level);
       addRipple(pieces, *level);
     } else {
-      pieces.push_back(
-          markup("<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>"));
+      pieces.push_back(markup(shade));
       if (window->art) pieces.push_back(documentState(*window));
     }
   }
@@ -159,7 +172,8 @@ std::string stageState(Game& game) {
            {"scene", level ? level->currentIndex() : -1},
            {"won", level && level->won()},
            {"bubble", level && level->ui.bubbleOnShow()},
-           {"sound", game.soundOn}};
+           {"sound", game.soundOn},
+           {"view", {view.x0, view.y0, view.width(), view.height()}}};
   if (const Tap* tap = level ? level->ui.liveTap() : nullptr)
     out["tap"] = {{"serial", tap->serial},
                   {"nothing", tap->nothingHappened},

@@ -8,11 +8,17 @@
 
 #include <string>
 
+#include "display/Geometry.h"
+
 namespace lockout {
 
 class Game;
 
 std::string stageState(Game& game);
+
+// What the page shows, in stage units: the stage and, in the phone's
+// arrangement, the columns of the level's controls beside it.
+Rect stageView(Game& game);
 
 // The prefix the page gives the ids of an item sheet it inlines, so that a
 // held item can be drawn with <use>.

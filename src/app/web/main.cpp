@@ -12,6 +12,7 @@
 #include "app/web/LocalStore.h"
 #include "app/web/StageState.h"
 #include "display/Clip.h"
+#include "display/HitTest.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
 #include "frame/Scene.h"
@@ -94,6 +95,8 @@ EMSCRIPTEN_KEEPALIVE int lockout_start(int language) {
     options.assets = "/assets";
     options.store = std::make_unique<LocalStoreBackend>();
     options.language = language;
+    // A phone held sideways: the controls beside the scene, at a thumb's size.
+    options.phoneLayout = true;
     auto& w = web();
     w.game = std::make_unique<Game>(std::move(options));
     Game& game = *w.game;
@@ -205,6 +208,42 @@ EMSCRIPTEN_KEEPALIVE const char* lockout_where(const char* what) {
       if (!c) c = level->ui.child(w);  // a control of the bar
     }
     if (c && c->visible()) out = where(*c);
+  });
+  return reply(out);
+}
+
+// Every control on show that takes a tap, with the area where it does, in
+// stage units, for the browser tests: the buttons of the shell's window on
+// top, or the level's bar and back control.
+EMSCRIPTEN_KEEPALIVE const char* lockout_controls() {
+  std::string out = "[]";
+  guarded("controls", [&] {
+    Game& game = Game::instance();
+    Clip* top = game.topWindow();
+    if (!top) return;
+    Clip& holder = top == game.level() ? game.level()->ui : *top;
+    std::string list;
+    for (const auto& c : holder.children()) {
+      if (!c->visible() || !c->takesPresses() || !(c->hasPressHandler() || c->hasClickHandler()))
+        continue;
+      Rect r = c->hitArea();
+      list += std::string(list.empty() ? "" : ",") + "{\"name\":\"" + c->name() +
+              "\",\"x0\":" + std::to_string(r.x0) + ",\"y0\":" + std::to_string(r.y0) +
+              ",\"x1\":" + std::to_string(r.x1) + ",\"y1\":" + std::to_string(r.y1) + "}";
+    }
+    out = "[" + list + "]";
+  });
+  return reply(out);
+}
+
+// The name of what a press at (x, y) reaches in the window on top, as the
+// game decides it; empty for nothing.
+EMSCRIPTEN_KEEPALIVE const char* lockout_hit(double x, double y) {
+  std::string out;
+  guarded("hit", [&] {
+    Clip* top = Game::instance().topWindow();
+    if (!top) return;
+    if (Clip* hit = hitTest(*top, {x, y})) out = hit->name();
   });
   return reply(out);
 }

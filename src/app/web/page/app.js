@@ -10,7 +10,9 @@
   // The elements that can be named pieces, as the core's art loader reads them.
   const DRAWABLE = new Set(["g", "rect", "circle", "ellipse", "line", "polyline", "polygon", "path",
     "text", "image", "use", "a"]);
-  const STAGE_W = 960, STAGE_H = 640;
+  // What the page shows, in stage units: the stage, and the columns of the
+  // level's controls beside it (the game says how wide, in each state).
+  let view = { x: 0, y: 0, w: 960, h: 640 };
   const EVENT = { Sound: 3, Win: 5, NothingHappens: 14 };
 
   const stage = document.getElementById("stage");
@@ -19,7 +21,7 @@
   const muteButton = document.getElementById("mute");
   const page = {
     ready: false, won: false, shownAt: -1, events: [], marks: {}, taps: [], lastTap: "",
-    toPage, where: null, faults: [],
+    toPage, toStage, where: null, controls: null, hit: null, faults: [],
   };
   window.lockout = page;
 
@@ -71,8 +73,10 @@
         const f = c.getAttribute("data-frame");
         if (f !== null) frames.push([Number(f), c]);
       }
-      el.removeAttribute("id");
+      // The piece's name stays on its wrap, for the browser tests.
       const wrap = document.createElementNS(SVGNS, "g");
+      wrap.dataset.piece = el.getAttribute("id");
+      el.removeAttribute("id");
       wrap.appendChild(el);
       group.appendChild(wrap);
       named.push({ wrap, el, frames, last: "" });
@@ -148,6 +152,7 @@
     });
     while (piecesLayer.childNodes.length > order.length) piecesLayer.removeChild(piecesLayer.lastChild);
     page.view = s;
+    if (s.view) setView(s.view);
     if (s.tap) {
       const key = s.level + ":" + s.tap.serial;
       if (key !== page.lastTap && page.taps.length < 5000)
@@ -192,24 +197,36 @@
 
   // --- input ----------------------------------------------------------------
 
+  function setView([x, y, w, h]) {
+    if (view.x === x && view.y === y && view.w === w && view.h === h) return;
+    view = { x, y, w, h };
+    const box = x + " " + y + " " + w + " " + h;
+    stage.setAttribute("viewBox", box);
+    const ground = stage.querySelector("rect");
+    for (const [k, v] of [["x", x], ["y", y], ["width", w], ["height", h]]) ground.setAttribute(k, v);
+    placeMute();
+  }
+
+  // The view scaled to fit the screen, centred; `x` and `y` are where the
+  // view's corner falls on the page.
   function layout() {
     const W = window.innerWidth, H = window.innerHeight;
-    const s = Math.min(W / STAGE_W, H / STAGE_H);
-    return { s, x: (W - STAGE_W * s) / 2, y: (H - STAGE_H * s) / 2, W, H };
+    const s = Math.min(W / view.w, H / view.h);
+    return { s, x: (W - view.w * s) / 2, y: (H - view.h * s) / 2, W, H };
   }
 
   function toStage(clientX, clientY) {
     const l = layout();
-    return { x: (clientX - l.x) / l.s, y: (clientY - l.y) / l.s };
+    return { x: view.x + (clientX - l.x) / l.s, y: view.y + (clientY - l.y) / l.s };
   }
 
   function toPage(x, y) {
     const l = layout();
-    return { x: l.x + x * l.s, y: l.y + y * l.s };
+    return { x: l.x + (x - view.x) * l.s, y: l.y + (y - view.y) * l.s };
   }
 
   function onStage(p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= STAGE_W && p.y <= STAGE_H;
+    return p.x >= view.x && p.y >= view.y && p.x <= view.x + view.w && p.y <= view.y + view.h;
   }
 
   let downId = null;
@@ -240,14 +257,16 @@
     document.addEventListener(type, (ev) => ev.preventDefault());
   document.addEventListener("touchmove", (ev) => ev.preventDefault(), { passive: false });
 
-  // The sound button sits in the letterbox beside the stage when there is
-  // room, so that it never covers a piece; otherwise in the stage's corner.
+  // The sound button sits in the letterbox beside the view when there is
+  // room, so that it never covers a piece or a control. Without room it
+  // stays away: the level's bar, the menu and the settings turn the sound.
   function placeMute() {
     const l = layout(), size = 44;
     let left, top;
     if (l.x >= size + 8) { left = (l.x - size) / 2; top = l.y + 8; }
     else if (l.y >= size + 8) { left = l.x + 8; top = (l.y - size) / 2; }
-    else { left = l.x + 6; top = l.y + 6; }
+    muteButton.hidden = left === undefined;
+    if (muteButton.hidden) return;
     muteButton.style.left = left + "px";
     muteButton.style.top = top + "px";
   }
@@ -414,58 +433,55 @@
 
   // --- each room's art: fetched ahead once the menu shows -------------------
 
-  // One pack at a time, nearest room first, so that the room a player is
-  // likely to open comes before the others; a room the player is waiting for
-  // goes to the front. A pack that could not be fetched (offline) is tried
-  // again when the room is asked for again or the network comes back. Once
-  // every pack has been tried, the offline copy is made: from the browser's
-  // cache, where these fetches have just put everything.
-  const rooms = { queue: [], came: new Set(), failed: new Set(), fetching: 0, kept: false };
+  // Ahead of the player, one pack at a time, nearest room first, so that the
+  // room a player is likely to open comes before the others; a room that a
+  // player is waiting for is fetched at once. A pack that could not be
+  // fetched (offline) is tried again when the room is asked for again or the
+  // network comes back. Once every pack has been tried, the offline copy is
+  // made: from the browser's cache, where these fetches have just put it all.
+  const rooms = { came: new Set(), failed: new Set(), fetching: new Map() };
   page.artCame = {};  // room -> when its art was written, for the tests
+
+  // One room's pack, fetched once however many ask for it.
+  function fetchRoom(n) {
+    if (rooms.came.has(n)) return Promise.resolve();
+    if (!rooms.fetching.has(n)) rooms.fetching.set(n, loadRoom(n).finally(() => rooms.fetching.delete(n)));
+    return rooms.fetching.get(n);
+  }
+
+  async function loadRoom(n) {
+    try {
+      const name = "level" + n + ".pack";
+      const r = await fetch(name);
+      if (!r.ok) throw new Error(name + ": " + r.status);
+      writeFiles(api.FS, unpack(name, new Uint8Array(await r.arrayBuffer())));
+      rooms.came.add(n);
+      rooms.failed.delete(n);
+      page.artCame[n] = performance.now();
+      advanceClock();
+      api.artCame(n);
+    } catch (e) {
+      console.warn("lockout: the art of room " + n + " did not come: " + e.message);
+      rooms.failed.add(n);
+      advanceClock();
+      api.artFailed(n);
+    }
+    render();
+    schedule();
+  }
 
   function wantArt(level) {
     // Called from inside the game: act once its call has returned.
-    setTimeout(() => {
-      rooms.queue = [level, ...rooms.queue.filter((n) => n !== level)];
-      fetchRooms();
-    }, 0);
+    setTimeout(() => fetchRoom(level), 0);
   }
 
-  async function fetchRooms() {
-    if (rooms.fetching) return;
-    while (rooms.queue.length) {
-      const n = rooms.queue.shift();
-      if (rooms.came.has(n)) continue;
-      rooms.fetching = n;
-      try {
-        const name = "level" + n + ".pack";
-        const r = await fetch(name);
-        if (!r.ok) throw new Error(name + ": " + r.status);
-        writeFiles(api.FS, unpack(name, new Uint8Array(await r.arrayBuffer())));
-        rooms.came.add(n);
-        rooms.failed.delete(n);
-        page.artCame[n] = performance.now();
-        advanceClock();
-        api.artCame(n);
-      } catch (e) {
-        console.warn("lockout: the art of room " + n + " did not come: " + e.message);
-        rooms.failed.add(n);
-        advanceClock();
-        api.artFailed(n);
-      }
-      rooms.fetching = 0;
-      render();
-      schedule();
-    }
-    if (!rooms.kept) {
-      rooms.kept = true;
-      keepOffline();
-    }
+  async function fetchAhead(order) {
+    for (const n of order) await fetchRoom(n);
+    keepOffline();
   }
 
   window.addEventListener("online", () => {
-    rooms.queue.push(...rooms.failed);
-    fetchRooms();
+    for (const n of rooms.failed) fetchRoom(n);
   });
 
   function keepOffline() {
@@ -502,6 +518,8 @@
       soundOn: c("lockout_sound_on", "number", []),
       setSound: c("lockout_set_sound", null, ["number"]),
       where: c("lockout_where", "string", ["string"]),
+      controls: c("lockout_controls", "string", []),
+      hit: c("lockout_hit", "string", ["number", "number"]),
       artCame: c("lockout_art_came", null, ["number"]),
       artFailed: c("lockout_art_failed", null, ["number"]),
       artOrder: c("lockout_art_order", "string", []),
@@ -510,6 +528,16 @@
     page.where = (what) => {
       const w = api.where(what);
       return w ? JSON.parse(w) : null;
+    };
+    // For the browser tests: every control's tap area on the page, in CSS
+    // px, and what a tap at a point of the page reaches, as the game decides.
+    page.controls = () => JSON.parse(api.controls()).map((c) => {
+      const a = toPage(c.x0, c.y0), b = toPage(c.x1, c.y1);
+      return { name: c.name, left: a.x, top: a.y, right: b.x, bottom: b.y };
+    });
+    page.hit = (clientX, clientY) => {
+      const p = toStage(clientX, clientY);
+      return onStage(p) ? api.hit(p.x, p.y) : "";
     };
     lastClock = performance.now();
     page.marks.written = performance.now();
@@ -522,8 +550,7 @@
     page.ready = true;
     // The rooms' art, and then the offline copy, come once the first screen
     // is up, so that they never compete with it for the network.
-    rooms.queue.push(...JSON.parse(api.artOrder()));
-    fetchRooms();
+    fetchAhead(JSON.parse(api.artOrder()));
   }
 
   start().catch((e) => fault("Lockout could not start: " + e.message));

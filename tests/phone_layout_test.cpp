@@ -1,0 +1,166 @@
+// The phone's arrangement: every control a thumb can hit. The level's
+// controls stand beside the scene at a thumb's size, and every button of
+// the shell's windows takes taps over a thumb's square without reaching
+// into its neighbour's.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/HitTest.h"
+#include "display/TapAreas.h"
+#include "frame/Game.h"
+#include "frame/Level.h"
+#include "screens/RateBox.h"
+#include "screens/Shell.h"
+
+namespace lockout::testing {
+namespace {
+
+// --- widening the tap areas of a window's buttons -----------------------------
+
+ClipPtr piece(Clip& window, const std::string& name, Rect drawn, bool button = true) {
+  auto c = std::make_shared<Clip>(name);
+  c->setFrameBounds({drawn});
+  if (button) c->onPress([](Clip&) {});
+  window.addChild(c);
+  return c;
+}
+
+std::string hitName(Clip& window, Point p) {
+  Clip* hit = hitTest(window, p);
+  return hit ? hit->name() : "";
+}
+
+TEST(TapAreas, AButtonTakesTapsOverAThumbsSquareAndNeighboursSplitTheGap) {
+  Clip window("w");
+  piece(window, "panel", Rect::of(0, 0, 960, 640), false);
+  auto small = piece(window, "small", Rect::of(100, 100, 40, 40));
+  auto wide = piece(window, "wide", Rect::of(300, 100, 300, 56));
+  auto left = piece(window, "left", Rect::of(100, 400, 40, 40));
+  auto right = piece(window, "right", Rect::of(160, 400, 40, 40));  // a gap of 20
+  auto above = piece(window, "above", Rect::of(700, 400, 60, 30));
+  auto below = piece(window, "below", Rect::of(700, 450, 60, 30));  // a gap of 20
+  widenTapAreas(window, 80);
+
+  struct Case {
+    Point at;
+    const char* reaches;
+  } cases[] = {
+      {{81, 81}, "small"},                          // a corner of the square round its 40 by 40
+      {{159, 159}, "small"}, {{79, 120}, "panel"},  // just beyond the square
+      {{450, 89}, "wide"},                          // 56 high drawn, 80 high taken
+      {{599, 110}, "wide"},                         // wide enough already: its own width
+      {{601, 110}, "panel"}, {{149, 420}, "left"},  // the gap 140..160 is split at 150
+      {{151, 420}, "right"}, {{120, 381}, "left"},  // taller, though the two stand side by side
+      {{730, 439}, "above"},                        // the gap 430..450 is split at 440
+      {{730, 441}, "below"}, {{700 - 9, 415}, "above"},  // 80 wide, centred on its 60
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(hitName(window, c.at), c.reaches) << c.at.x << "," << c.at.y;
+  EXPECT_EQ(window.child("panel")->hitArea().width(), 960) << "what is no button is left as drawn";
+}
+
+// --- the shell's windows and the level's overlay on a phone -------------------
+
+struct PhoneRun {
+  PhoneRun() : game(options()), shell(game) { shell.start(); }
+  static GameOptions options() {
+    GameOptions o;
+    o.assets = LOCKOUT_ASSET_DIR;
+    o.phoneLayout = true;
+    o.wallClock = [] { return std::int64_t{1'000'000}; };
+    return o;
+  }
+  Game game;
+  Shell shell;
+};
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Every visible button of `window`: at least a thumb's square, holding its
+// own drawing, and apart from every other.
+void expectThumbSized(const Clip& window, const std::vector<std::string>& buttons) {
+  std::vector<const Clip*> seen;
+  for (const auto& name : buttons) {
+    SCOPED_TRACE(window.name() + "." + name);
+    const Clip* b = window.child(name);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->takesPresses());
+    Rect area = b->hitArea();
+    EXPECT_GE(area.width(), Game::kThumbUnits);
+    EXPECT_GE(area.height(), Game::kThumbUnits);
+    EXPECT_TRUE(area.contains(b->frameBounds(b->frame())));
+    for (const Clip* other : seen)
+      EXPECT_FALSE(overlap(area, other->hitArea())) << "reaches into " << other->name();
+    seen.push_back(b);
+  }
+}
+
+TEST(PhoneLayout, EveryButtonOfTheShellsWindowsTakesAThumb) {
+  PhoneRun run;
+  expectThumbSized(*run.game.topWindow(), {"play", "levels", "settings", "sound"});
+  run.shell.openSettings();
+  expectThumbSized(*run.game.topWindow(), {"english", "chinese", "sound", "close"});
+  run.game.removeWindow();
+  run.shell.openLevels();
+  std::vector<std::string> levels{"back"};
+  for (int n = 1; n <= 15; ++n) levels.push_back("lv" + std::to_string(n));
+  expectThumbSized(*run.game.topWindow(), levels);
+  run.shell.playLevel(1);
+  run.shell.openHints();
+  expectThumbSized(*run.game.topWindow(), {"buy", "close", "restart"});
+  run.shell.askRestart(1);
+  expectThumbSized(*run.game.topWindow(), {"yes", "no"});
+  run.game.removeWindow();
+  run.game.openWindow(std::make_shared<RateBox>(run.game));
+  expectThumbSized(*run.game.topWindow(), {"btn1", "btn2"});
+  run.game.removeWindow();
+  run.game.removeWindow();  // the hints
+  run.game.level()->win();
+  run.game.level()->afterInput();
+  run.game.clock().advance(Shell::kWinBeatMs);
+  ASSERT_EQ(run.game.currentWindow, "win");
+  expectThumbSized(*run.game.topWindow(), {"next", "levels"});
+}
+
+TEST(PhoneLayout, TheLevelsControlsStandBesideTheSceneAtAThumbsSize) {
+  PhoneRun run;
+  run.shell.playLevel(1);
+  Level& level = *run.game.level();
+  level.showScene(1);  // away from the hub, where the back control shows
+  std::vector<std::string> controls{"hint", "menu", "outline", "sound", "back"};
+  for (int k = 1; k <= LevelUi::kSlots; ++k) controls.push_back("slot" + std::to_string(k));
+  expectThumbSized(level.ui, controls);
+  // Beside the scene: left of it, or over the strip the desktop's bar covers
+  // too and beyond. The bubble's speaker sits in the scene's corner, so
+  // nothing of the bar lies under it.
+  for (const auto& name : controls) {
+    SCOPED_TRACE(name);
+    Rect area = level.ui.child(name)->hitArea();
+    EXPECT_TRUE(area.x1 <= 0 || area.x0 >= 872) << area.x0 << ".." << area.x1;
+    EXPECT_GE(area.x0, -88);
+    EXPECT_LE(area.x1, 1048);
+    EXPECT_EQ(hitTest(level, area.centre()), level.ui.child(name));
+  }
+}
+
+TEST(PhoneLayout, TheBarsSoundIsAButtonOfItsOwn) {
+  PhoneRun run;
+  run.shell.playLevel(2);
+  Level& level = *run.game.level();
+  Clip& sound = *level.ui.child("sound");
+  run.game.press(sound.hitArea().centre());
+  EXPECT_FALSE(run.game.soundOn);
+  EXPECT_EQ(sound.frame(), 2);
+  EXPECT_TRUE(level.ui.child("soundToast")->visible());
+  EXPECT_EQ(run.game.currentWindow, "level") << "no hints opened";
+  run.game.press(sound.hitArea().centre());
+  EXPECT_TRUE(run.game.soundOn);
+}
+
+}  // namespace
+}  // namespace lockout::testing
