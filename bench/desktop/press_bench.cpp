@@ -5,12 +5,18 @@
 //
 // The press is on a dial of Level 1's box lock: every press shows the dial's
 // next frame, so every press changes what the window shows.
+//
+// The first visit to a view next to the hub is measured apart, with the
+// pictures of the views one press away drawn ahead while the game waited
+// (as the game does) and without.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +154,117 @@ BENCHMARK(BM_PressToFrame_WindowSoftware)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
+
+// Wakes the benchmark as the worker wakes the window's loop.
+struct Waker {
+  explicit Waker(Compositor& c) : compositor(c) {
+    compositor.onDrawnAhead([this] {
+      std::lock_guard lock(m);
+      woken = true;
+      cv.notify_one();
+    });
+  }
+  // Keeps what the worker draws until it has drawn all it was asked.
+  void settle() {
+    while (compositor.drawingAhead()) {
+      std::unique_lock lock(m);
+      cv.wait(lock, [&] { return woken; });
+      woken = false;
+      lock.unlock();
+      compositor.keepDrawnAhead();
+    }
+  }
+  Compositor& compositor;
+  std::mutex m;
+  std::condition_variable cv;
+  bool woken = false;
+};
+
+// Level 1's hub, its welcome read.
+const char* kAtTheHub = "level 1\nwait 1\nnext\n";
+
+// From the hub through one of its four ways to a view never shown at this
+// scale: the press, the frame composed and presented.
+void firstVisit(benchmark::State& state, bool ahead) {
+  auto target = Target::offscreen();
+  Game game;
+  {
+    std::ostringstream trace;
+    ScriptRunner runner(game, trace);
+    std::istringstream script(kAtTheHub);
+    runner.runAll(script, "to the hub");
+  }
+  Level& level = *game.level();
+  const Letterbox box = Letterbox::fit(kWidth, kHeight);
+  Compositor compositor(target->renderer);
+  Waker waker(compositor);
+  const char* ways[] = {"goto1", "goto2", "goto3", "goto4"};
+  std::vector<double> ms;
+  long madeOnVisits = 0;
+  int turn = 0;
+  for (auto _ : state) {
+    // Back at the hub with nothing kept, as on a fresh start at this size.
+    level.finishBubble();
+    level.pressBack();
+    compositor.forget();
+    compositor.draw(stageLayers(game), box);
+    if (ahead) {
+      compositor.drawAhead(layersAhead(level), box);
+      waker.settle();
+    }
+    const long made = compositor.picturesMade();
+    const Point p = level.current().piece(ways[turn++ % 4]).hitArea().centre();
+
+    auto start = std::chrono::steady_clock::now();
+    game.press(p);
+    compositor.draw(stageLayers(game), box);
+    target->present();
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(took);
+    ms.push_back(took * 1000);
+    madeOnVisits += compositor.picturesMade() - made;
+  }
+  state.counters["median_ms"] = percentile(ms, 0.5);
+  state.counters["p99_ms"] = percentile(ms, 0.99);
+  // Pictures rasterized on the visit itself, on the thread that draws the frame.
+  state.counters["made_per_visit"] =
+      static_cast<double>(madeOnVisits) / static_cast<double>(ms.size());
+  state.counters["MB"] = static_cast<double>(compositor.bytesKept()) / (1 << 20);
+}
+
+void BM_FirstVisit_Drawn(benchmark::State& state) {
+  firstVisit(state, false);
+}
+BENCHMARK(BM_FirstVisit_Drawn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_FirstVisit_DrawnAhead(benchmark::State& state) {
+  firstVisit(state, true);
+}
+BENCHMARK(BM_FirstVisit_DrawnAhead)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+
+// What the loop does on the main thread each time it goes idle: list the
+// pictures of the views near the one on show and find them asked already.
+void BM_PlanAhead(benchmark::State& state) {
+  auto target = Target::offscreen();
+  Game game;
+  Level& level = game.openLevel(static_cast<int>(state.range(0)));
+  const Letterbox box = Letterbox::fit(kWidth, kHeight);
+  Compositor compositor(target->renderer);
+  Waker waker(compositor);
+  compositor.draw(stageLayers(game), box);
+  compositor.drawAhead(layersAhead(level), box);
+  waker.settle();
+  for (auto _ : state) compositor.drawAhead(layersAhead(level), box);
+  state.counters["views"] = level.sceneCount();
+  // What the level's pictures drawn ahead take, beside the budget.
+  state.counters["MB"] = static_cast<double>(compositor.bytesKept()) / (1 << 20);
+  state.counters["budget_MB"] = static_cast<double>(compositor.budget()) / (1 << 20);
+  state.counters["ahead"] = static_cast<double>(compositor.picturesAhead());
+}
+BENCHMARK(BM_PlanAhead)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond);
 
 // The first showing of a scene at this scale: every picture made by librsvg.
 void BM_FirstShowing(benchmark::State& state) {

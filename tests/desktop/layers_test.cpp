@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "../TestGame.h"
 #include "screens/RateBox.h"
@@ -114,6 +116,52 @@ TEST(Layers, HeldItemsAreDrawnInTheirSlots) {
   EXPECT_EQ(after[0].key.element, before[1].key.element) << "item 2 is still held";
   EXPECT_EQ(after[0].place.y0, slot1.y0) << "and lies in the first slot now";
   EXPECT_FALSE(after[0].key == before[1].key) << "so it is another picture";
+}
+
+// Drawing ahead: the views worth drawing before the player goes there, and
+// what each of them will show.
+TEST(Layers, ViewsAheadAreTheHubThenWhereBackLeadsThenTheRest) {
+  TestGame t(LOCKOUT_ASSET_DIR);
+  Level& level = t.game.openLevel(1);
+  ASSERT_EQ(level.sceneCount(), 10);
+  struct Case {
+    int on, back;
+    std::vector<int> ahead;
+  };
+  for (const Case& c :
+       {Case{0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, Case{6, 3, {0, 3, 1, 2, 4, 5, 7, 8, 9}},
+        Case{9, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}}}) {
+    level.showScene(c.on);
+    level.backScene = c.back;
+    EXPECT_EQ(viewsAhead(level), c.ahead) << "on scene " << c.on << ", back to " << c.back;
+  }
+}
+
+TEST(Layers, AViewDrawnAheadIsWhatItsVisitShows) {
+  TestGame t(LOCKOUT_ASSET_DIR);
+  Level& level = t.game.openLevel(1);
+  // A dial of the box lock turned where the player cannot see it now.
+  level.returnScene(6).gotoFrame("it1", 3);
+  auto keys = [](const std::vector<Layer>& layers) {
+    std::set<std::tuple<int, PictureKey, double>> out;
+    for (const Layer& l : layers) out.insert({static_cast<int>(l.kind), l.key, l.rotation});
+    return out;
+  };
+  const auto atHub = keys(stageLayers(t.game));
+  for (int k = 1; k < level.sceneCount(); ++k) {
+    const auto ahead = keys(viewLayers(level, k));
+    EXPECT_EQ(level.currentIndex(), 0) << "drawing ahead moves nobody";
+    level.showScene(k);
+    const auto shown = keys(stageLayers(t.game));
+    for (const auto& key : shown)
+      EXPECT_TRUE(ahead.count(key) || atHub.count(key))
+          << "scene " << k << ": element " << std::get<1>(key).element << " frame "
+          << std::get<1>(key).frame << " is neither drawn ahead nor on show";
+    for (const auto& key : ahead)
+      EXPECT_TRUE(shown.count(key))
+          << "scene " << k << ": element " << std::get<1>(key).element << " is drawn ahead in vain";
+    level.showScene(0);
+  }
 }
 
 }  // namespace

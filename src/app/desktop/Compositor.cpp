@@ -71,6 +71,22 @@ void layerContent(const Layer& layer, std::string& defs, std::string& content, R
 
 }  // namespace
 
+Compositor::~Compositor() = default;
+
+Compositor::Picture Compositor::fromBitmap(const Bitmap& bm) {
+  Picture pic;
+  if (bm.empty()) return pic;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     bm.width, bm.height);
+  if (!t) return pic;
+  SDL_UpdateTexture(t, nullptr, bm.pixels.data(), bm.width * 4);
+  pic.texture.reset(t);
+  pic.at = {bm.left, bm.top, bm.width, bm.height};
+  pic.opaque = bm.opaque;
+  bytes_ += pic.bytes();
+  return pic;
+}
+
 Compositor::Picture Compositor::make(const Layer& layer, double scale) {
   std::string defs, content;
   Rect region;
@@ -78,25 +94,13 @@ Compositor::Picture Compositor::make(const Layer& layer, double scale) {
   if (content.empty()) return {};
 
   auto start = std::chrono::steady_clock::now();
-  Bitmap bm = rasterize(defs, content, region, scale);
-  Picture pic;
-  if (!bm.empty()) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, bm.width, bm.height);
-    if (t) {
-      SDL_UpdateTexture(t, nullptr, bm.pixels.data(), bm.width * 4);
-      pic.texture.reset(t);
-      pic.at = {bm.left, bm.top, bm.width, bm.height};
-      pic.opaque = bm.opaque;
-      bytes_ += pic.bytes();
-    }
-  }
+  Picture pic = fromBitmap(rasterize(defs, content, region, scale));
   rasterMs_ +=
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return pic;
 }
 
-const Compositor::Picture& Compositor::picture(const Layer& layer, double scale) {
+Compositor::Picture& Compositor::picture(const Layer& layer, double scale) {
   PictureKey key = layer.key;
   key.scale = scaleKey_;
   return cache_.get(key, [&] { return make(layer, scale); });
@@ -107,21 +111,137 @@ void Compositor::forget() {
   stage_.reset();
   cache_.clear();
   bytes_ = 0;
+  // What the worker draws now would be made into textures that are lost too.
+  if (ahead_) ahead_->drop();
+  asked_.clear();
+  wantedOrder_.clear();
+  wanted_.clear();
+}
+
+size_t Compositor::budget() const {
+  return budgetSet_ ? budgetSet_ : std::max<size_t>(256u << 20, 12 * stageBytes_);
 }
 
 // Pictures of rooms left behind go once they take more memory than a level's
 // worth (about a dozen pictures the size of the stage); what is on show stays.
-void Compositor::keepWithinBudget(const std::vector<Placed>& now, const Letterbox& box) {
-  const size_t stageBytes = static_cast<size_t>(box.width) * static_cast<size_t>(box.height) * 4;
-  const size_t budget = std::max<size_t>(256u << 20, 12 * stageBytes);
-  if (bytes_ <= budget) return;
+// The pictures drawn ahead for the views near this one go last. A picture
+// with nothing to draw frees nothing and stays, so that it is not read again.
+void Compositor::keepWithinBudget(const std::vector<Placed>& now) {
+  const size_t most = budget();
+  if (bytes_ <= most) return;
   std::set<const Picture*> shown;
   for (const Placed& p : now) shown.insert(p.picture);
-  cache_.dropIf([&](const PictureKey&, const Picture& pic) {
-    if (shown.count(&pic)) return false;
+  for (bool evenWanted : {false, true}) {
+    cache_.dropIf([&](const PictureKey& key, const Picture& pic) {
+      if (!pic.texture || shown.count(&pic) || (!evenWanted && wanted_.count(key))) return false;
+      bytes_ -= pic.bytes();
+      return true;
+    });
+    if (bytes_ <= most) return;
+  }
+}
+
+bool Compositor::makeRoom(size_t bytes) {
+  const size_t most = budget();
+  if (bytes_ + bytes <= most) return true;
+  std::set<const Picture*> shown;
+  for (const Placed& p : drawn_) shown.insert(p.picture);
+  cache_.dropIf([&](const PictureKey& key, const Picture& pic) {
+    if (!pic.texture || shown.count(&pic) || wanted_.count(key)) return false;
     bytes_ -= pic.bytes();
     return true;
   });
+  return bytes_ + bytes <= most;
+}
+
+void Compositor::drawAhead(const std::vector<std::vector<Layer>>& views, const Letterbox& box) {
+  // Until a frame is drawn at this scale the kept pictures are of another.
+  if (PictureKey::scaleKey(box.scale) != scaleKey_ || stageBytes_ == 0) return;
+  std::vector<PictureKey> order;
+  std::vector<const Layer*> layers;
+  std::set<PictureKey> seen;
+  for (const auto& view : views)
+    for (const Layer& l : view) {
+      if (l.kind == Layer::Kind::Dim) continue;
+      PictureKey key = l.key;
+      key.scale = scaleKey_;
+      if (!seen.insert(key).second) continue;
+      order.push_back(std::move(key));
+      layers.push_back(&l);
+    }
+  if (order == wantedOrder_) return;
+  wantedOrder_ = order;
+  wanted_ = std::move(seen);
+
+  std::vector<std::shared_ptr<const Drawing>> list;
+  std::map<PictureKey, std::shared_ptr<const Drawing>> asked;
+  for (size_t i = 0; i < order.size(); ++i) {
+    const PictureKey& key = order[i];
+    if (cache_.find(key)) continue;
+    auto it = asked_.find(key);
+    std::shared_ptr<const Drawing> d;
+    if (it != asked_.end()) {
+      d = it->second;
+    } else {
+      auto made = std::make_shared<Drawing>();
+      made->key = key;
+      made->scale = box.scale;
+      layerContent(*layers[i], made->defs, made->content, made->region);
+      if (made->content.empty()) {
+        cache_.keep(key, {});  // nothing to draw, as make() finds too
+        continue;
+      }
+      d = std::move(made);
+    }
+    asked.emplace(key, d);
+    list.push_back(std::move(d));
+  }
+  asked_ = std::move(asked);
+  if (!ahead_) ahead_ = std::make_unique<DrawAhead>(wake_);
+  ahead_->ask(std::move(list));
+}
+
+int Compositor::keepDrawnAhead() {
+  if (!ahead_) return 0;
+  int kept = 0;
+  for (Drawn& d : ahead_->take()) {
+    // Asked for views the player has left since, or for another scale.
+    if (asked_.erase(d.key) == 0 || d.failed || cache_.find(d.key)) continue;
+    const size_t bytes = static_cast<size_t>(d.bitmap.width) * d.bitmap.height * 4;
+    if (!makeRoom(bytes)) {
+      // The budget is full: the rest would not be kept either.
+      ahead_->ask({});
+      asked_.clear();
+      break;
+    }
+    Picture pic = fromBitmap(d.bitmap);
+    pic.ahead = true;
+    cache_.keep(d.key, std::move(pic));
+    ++kept;
+  }
+  return kept;
+}
+
+void Compositor::dropAhead() {
+  if (ahead_) ahead_->drop();
+  asked_.clear();
+  wantedOrder_.clear();
+  wanted_.clear();
+  cache_.dropIf([&](const PictureKey&, const Picture& pic) {
+    if (!pic.ahead) return false;
+    bytes_ -= pic.bytes();
+    return true;
+  });
+}
+
+bool Compositor::drawingAhead() const {
+  return !asked_.empty();
+}
+
+size_t Compositor::picturesAhead() const {
+  size_t n = 0;
+  cache_.each([&](const PictureKey&, const Picture& pic) { n += pic.ahead; });
+  return n;
 }
 
 namespace {
@@ -164,7 +284,11 @@ std::vector<Compositor::Placed> Compositor::place(const std::vector<Layer>& laye
       out.push_back({l, nullptr, {0, 0, box.width, box.height}});
       continue;
     }
-    const Picture& pic = picture(l, box.scale);
+    Picture& pic = picture(l, box.scale);
+    if (pic.ahead) {
+      pic.ahead = false;  // a first visit takes what was drawn ahead for it
+      ++aheadShown_;
+    }
     if (!pic.texture) continue;
     SDL_Rect r = pic.at;
     if (l.rotation != 0) r = turned(pic.at, l.rotation, centreOf(l, pic.at, box.scale));
@@ -230,15 +354,14 @@ void Compositor::paint(const std::vector<Placed>& placed, const SDL_Rect& within
 void Compositor::draw(const std::vector<Layer>& layers, const Letterbox& box) {
   const int scaleKey = PictureKey::scaleKey(box.scale);
   if (scaleKey != scaleKey_) {
-    // The window changed size: the old pictures and the kept stage are of no use.
-    cache_.clear();
-    bytes_ = 0;
+    // The window changed size: the old pictures, those drawn ahead or being
+    // drawn, and the kept stage are of no use.
+    forget();
     scaleKey_ = scaleKey;
-    stage_.reset();
-    drawn_.clear();
   }
+  stageBytes_ = static_cast<size_t>(box.width) * static_cast<size_t>(box.height) * 4;
   std::vector<Placed> now = place(layers, box);
-  keepWithinBudget(now, box);
+  keepWithinBudget(now);
   const SDL_Rect whole{0, 0, box.width, box.height};
   if (!stage_ && !stageFailed_) {
     stage_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -279,6 +402,7 @@ void Compositor::draw(const std::vector<Layer>& layers, const Letterbox& box) {
   } else {
     paint(now, whole, left, top, box.scale);
     lastRedrawn_ = 1;
+    drawn_ = std::move(now);  // what is on show, which drawing ahead must not drop
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/desktop/Layers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/ArtDocument.h"
@@ -7,6 +8,7 @@
 #include "frame/Level.h"
 #include "frame/Scene.h"
 #include "frame/TapRipple.h"
+#include "frame/Texts.h"
 
 namespace lockout::desktop {
 
@@ -53,11 +55,15 @@ void addArt(std::vector<Layer>& out, const Clip& clip) {
   run(static_cast<int>(elements.size()));
 }
 
-void addClip(std::vector<Layer>& out, const Clip& clip) {
-  if (!clip.visible()) return;
+// What a clip draws when it shows, whether or not it shows now.
+void addContent(std::vector<Layer>& out, const Clip& clip) {
   if (clip.art) addArt(out, clip);
   for (const auto& c : clip.children())
     if (c->art != clip.art || c->artElement < 0) addClip(out, *c);
+}
+
+void addClip(std::vector<Layer>& out, const Clip& clip) {
+  if (clip.visible()) addContent(out, clip);
 }
 
 std::shared_ptr<const ArtDocument> itemSheet(Game& game, const Level& level) {
@@ -136,6 +142,62 @@ void addRipple(std::vector<Layer>& out, const Level& level) {
 }
 
 }  // namespace
+
+std::vector<int> viewsAhead(Level& level) {
+  std::vector<int> out;
+  auto add = [&](int index) {
+    if (index == level.currentIndex() || index < 0 || index >= level.sceneCount()) return;
+    if (std::find(out.begin(), out.end(), index) == out.end()) out.push_back(index);
+  };
+  add(0);
+  add(level.backScene);
+  for (int i = 0; i < level.sceneCount(); ++i) add(i);
+  return out;
+}
+
+std::vector<Layer> viewLayers(Level& level, int index) {
+  std::vector<Layer> out;
+  addContent(out, level.returnScene(index));
+  // Away from the hub the overlay shows the back control, which the hub hides.
+  const Clip* back = level.ui.child("back");
+  if (index != 0 && back && back->art && back->artElement >= 0)
+    out.push_back(picture(Layer::Kind::Art, *back->art, back->artElement, back->frame()));
+  return out;
+}
+
+std::vector<Layer> bubbleLayers(Level& level) {
+  std::vector<Layer> out;
+  const Clip* panel = level.ui.child("tutorial_mc");
+  const Clip* text = level.ui.child("bubbleText");
+  if (!panel || !text || !panel->art || panel->artElement < 0 || !text->art || text->artElement < 0)
+    return out;
+  out.push_back(picture(Layer::Kind::Art, *panel->art, panel->artElement, panel->frame()));
+  const auto& raw = level.texts().raw();
+  auto bubbles = raw.find("bubbles");
+  if (bubbles == raw.end() || !bubbles->is_object()) return out;
+  for (const auto& [number, bubble] : bubbles->items()) {
+    int n = 0;
+    try {
+      n = std::stoi(number);
+    } catch (const std::exception&) {
+      continue;
+    }
+    for (const std::string& line : level.texts().bubble(n, level.game().language))
+      if (!line.empty())
+        out.push_back(picture(Layer::Kind::Art, *text->art, text->artElement, text->frame(), line));
+  }
+  return out;
+}
+
+std::vector<std::vector<Layer>> layersAhead(Level& level) {
+  std::vector<std::vector<Layer>> out;
+  for (int index : viewsAhead(level)) {
+    out.push_back(viewLayers(level, index));
+    // The bubble is small and a way into a view may open one.
+    if (out.size() == 1) out.push_back(bubbleLayers(level));
+  }
+  return out;
+}
 
 std::vector<Layer> stageLayers(Game& game) {
   std::vector<Layer> out;

@@ -14,6 +14,7 @@ namespace lockout {
 class ArtDocument;
 class Clip;
 class Game;
+class Level;
 }  // namespace lockout
 
 namespace lockout::desktop {
@@ -38,6 +39,21 @@ struct Layer {
 };
 
 std::vector<Layer> stageLayers(Game& game);
+
+// The views of the running level worth drawing before the player goes
+// there, most wanted first: the hub, where the back control leads, then the
+// level's other views. Where a press leads is known only to the handler that
+// it runs, so every view one press can reach is among them; the room is left
+// as it is.
+std::vector<int> viewsAhead(Level& level);
+// The pictures of view `index` of the level as it would show now, with the
+// overlay's back control (whatever view is on show, and without changing it).
+std::vector<Layer> viewLayers(Level& level, int index);
+// The overlay's tutorial bubble with each line of the level's bubbles: what a
+// press that brings up a bubble, or reads on in one, shows.
+std::vector<Layer> bubbleLayers(Level& level);
+// All of it, most wanted first: the views of viewsAhead, the bubble after the first.
+std::vector<std::vector<Layer>> layersAhead(Level& level);
 
 // The key of the unnamed run beneath element k of a document.
 inline int runBefore(int element) {

@@ -1,5 +1,5 @@
-// The pictures of the clips, made once per clip art, frame and scale and kept
-// until the scale changes. A picture is whatever the renderer keeps (an SDL
+// The pictures of the clips, made once per clip art, frame and scale (or drawn
+// ahead of need) and kept until the scale changes. A picture is whatever the renderer keeps (an SDL
 // texture on screen, a counter in the tests).
 #pragma once
 
@@ -31,13 +31,22 @@ class TextureCache {
  public:
   // The picture for `key`, made by `make` now if it was not made before.
   template <class Make>
-  const Picture& get(const PictureKey& key, Make&& make) {
+  Picture& get(const PictureKey& key, Make&& make) {
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
       ++made_;
       it = pictures_.emplace(key, make()).first;
     }
     return it->second;
+  }
+  // The picture for `key` if it is kept, or nullptr.
+  Picture* find(const PictureKey& key) {
+    auto it = pictures_.find(key);
+    return it == pictures_.end() ? nullptr : &it->second;
+  }
+  // Keeps a picture made elsewhere (drawn ahead), unless one is kept already.
+  void keep(const PictureKey& key, Picture picture) {
+    pictures_.try_emplace(key, std::move(picture));
   }
   // Drops every picture of another scale (the window was resized).
   void keepScale(int scale) {
@@ -47,6 +56,10 @@ class TextureCache {
   template <class Drop>
   void dropIf(Drop&& drop) {
     std::erase_if(pictures_, [&](const auto& e) { return drop(e.first, e.second); });
+  }
+  template <class Visit>
+  void each(Visit&& visit) const {
+    for (const auto& [key, picture] : pictures_) visit(key, picture);
   }
   void clear() { pictures_.clear(); }
   size_t size() const { return pictures_.size(); }

@@ -64,6 +64,14 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game), mute_(op
     throw NoDisplay(why);
   }
   compositor_ = std::make_unique<Compositor>(renderer_);
+  drawnAhead_ = SDL_RegisterEvents(1);
+  if (drawnAhead_ != static_cast<Uint32>(-1)) {
+    compositor_->onDrawnAhead([type = drawnAhead_] {
+      SDL_Event e{};
+      e.type = type;
+      SDL_PushEvent(&e);  // safe from the worker; wakes the loop
+    });
+  }
   // Moving the pointer changes nothing in this game: let it not wake the loop.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
   SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
@@ -72,6 +80,7 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game), mute_(op
   // nothing has a soft cue of its own.
   game_.answersTaps = true;
   listener_ = game_.listen([this](const Event& e) {
+    if (e.kind == Event::Kind::LevelOpened) levelOpened_ = true;
     const bool nothing = e.kind == Event::Kind::NothingHappens;
     if ((e.kind != Event::Kind::Sound && !nothing) || !audible()) return;
     double ms = audio_->play(nothing ? std::string_view("nothing") : std::string_view(e.name));
@@ -118,6 +127,21 @@ void Window::redraw(bool force) {
   SDL_RenderPresent(renderer_);
   shown_ = std::move(layers);
   stale_ = false;
+}
+
+// Only while the running level is the window on top: a press elsewhere (a
+// shell window above it) leads to none of its views.
+void Window::drawAhead() {
+  Level* level = game_.level();
+  if (level != aheadFor_ || levelOpened_) {
+    compositor_->dropAhead();
+    aheadFor_ = level;
+    levelOpened_ = false;
+  }
+  if (drawnAhead_ == static_cast<Uint32>(-1) || !level || game_.stage().children().empty() ||
+      game_.stage().children().back().get() != level)
+    return;
+  compositor_->drawAhead(layersAhead(*level), letterbox());
 }
 
 void Window::pressAt(Point p) {
@@ -178,6 +202,7 @@ void Window::handle(const SDL_Event& e) {
         stale_ = true;
       break;
     default:
+      if (e.type == drawnAhead_) compositor_->keepDrawnAhead();
       break;
   }
 }
@@ -202,6 +227,9 @@ void Window::run() {
       double left = Tap::kRippleMs - level->ui.tapAgeMs();
       auto step = static_cast<Clock::Micros>(std::min(kRippleStepMs, left) * 1000) + 1000;
       wait = wait < 0 ? step : std::min(wait, step);
+    } else {
+      // Nothing moves until the next event: the worker may draw.
+      drawAhead();
     }
     if (quietAt_ != 0) {
       Uint64 now = SDL_GetTicks64();

@@ -23,6 +23,7 @@
 namespace lockout {
 class Clip;
 class Game;
+class Level;
 }  // namespace lockout
 
 namespace lockout::desktop {
@@ -70,6 +71,8 @@ class Window {
   void releaseAt(Point p);
   void advanceClock();
   void redraw(bool force);
+  // Asks for the views near the one on show to be drawn while the game waits.
+  void drawAhead();
   Letterbox letterbox() const;
   Point stagePoint(double x, double y) const;
 
@@ -86,6 +89,10 @@ class Window {
   bool stale_ = true;  // the window must be drawn whatever the layers say
   bool running_ = true;
   Uint64 lastTick_ = 0;
+  // The event the drawing ahead wakes the loop with, when it has pictures to keep.
+  Uint32 drawnAhead_ = 0;
+  const Level* aheadFor_ = nullptr;  // the level its pictures are of
+  bool levelOpened_ = false;
   // When the sound device may close, a while after the last cue (0: it is closed).
   Uint64 quietAt_ = 0;
 };
