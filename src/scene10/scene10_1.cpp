@@ -13,10 +13,15 @@ constexpr Way kWays[] = {{"goto1", 6}, {"goto2", 5}, {"goto3", 4}, {"goto4", 1},
 }  // namespace
 
 void scene10_1::setup() {
-  hide({"it1", "it4", "it5", "it9", "it11", "it12", "it13", "gotoWin", "ovenIce", "ovenKey",
-        "cardOut"});
-  // Pictures of what is inside the oven and what came out of the printer.
-  for (auto p : {"ovenIce", "ovenKey", "cardOut"}) showsState(p);
+  hide({"it1", "it4", "it5", "it9", "it11", "it12", "it13", "gotoWin"});
+  // Pictures of what the close-ups changed: what is in the oven, what came out of
+  // the printer, the fuse box's fuses, and the things the close-ups hold until taken.
+  for (auto p : {"ovenIce", "ovenKey", "ovenDone", "cardOut", "cabinetFuse", "cabinetCartridge",
+                 "boxFuseYellow", "boxFuseBlue", "boxLit"}) {
+    showsState(p);
+    hide(p);
+  }
+  for (auto p : {"rackDish", "caseFuse"}) showsState(p);
   for (const Way& way : kWays)
     onPress(way.hotspot, [this, target = way.scene] { lvl->showScene(target); });
   onPress("gotoWin", &scene10_1::onGotoWin);

@@ -14,7 +14,7 @@ void scene10_5::setup() {
     hide(button);
     needFrames(button, 2);
   }
-  showsState("ovenSteps");  // the display's count of the recipe entered, lit once loaded
+  showsState("ovenSteps");   // the display's count of the recipe entered, lit once loaded
   showsState("wrongShown");  // the display refusing a wrong button
   onPress("clickZone1", &scene10_5::onClickZone1);
   onPress("clickZone2", &scene10_5::onClickZone2);
@@ -63,8 +63,8 @@ void scene10_5::onBaked() {
   hide({"it2", "it3"});
   show({"it4", "it5"});
   scene(0).show("it3");
-  scene(0).hide({"it4", "it5", "ovenIce"});
-  scene(0).show("ovenKey");
+  scene(0).hide({"it4", "ovenIce"});  // the dish stays in the oven, steaming
+  scene(0).show({"ovenKey", "ovenDone"});
   lvl->playSound("oven");
 }
 

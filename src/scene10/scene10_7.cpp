@@ -15,16 +15,20 @@ void scene10_7::setup() {
 }
 
 void scene10_7::onClickZone() {
-  if (holding(9))
+  if (holding(9)) {
     show("it1");
-  else if (holding(10))
+    scene(0).show("boxFuseYellow");
+  } else if (holding(10)) {
     show("it2");
-  else
+    scene(0).show("boxFuseBlue");
+  } else {
     return;
+  }
   consume();
   if (!visible("it1") || !visible("it2")) return;
   removeHandler("clickZone");
   hide("clickZone");
+  scene(0).show("boxLit");
   for (const char* dial : kDials) {
     show(dial);
     pressesAsWhole(dial);

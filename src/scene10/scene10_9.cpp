@@ -22,6 +22,7 @@ void scene10_9::onIt1() {
 void scene10_9::onIt3() {
   removeHandler("it3");
   hide("it3");
+  scene(0).hide("caseFuse");
   lvl->addItem(10);
 }
 

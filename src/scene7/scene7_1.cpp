@@ -15,12 +15,15 @@ constexpr Way kWays[] = {{"goto1", 4}, {"goto2", 2}, {"goto3", 3}, {"goto4", 6},
 void scene7_1::setup() {
   hide({"it1", "it3", "it4", "it6", "it7", "it8", "it9", "it10", "it13", "it18", "it21"});
   // Pictures of what the close-ups changed; they take no presses.
-  const char* const pictures[] = {"doorTile",  "drawerOpen", "cabinetOpen", "boardArrow7",
-                                  "robotSign", "duckSign",   "carSign",     "bearSign"};
+  const char* const pictures[] = {"drawerOpen",  "drawerTile",  "cabinetOpen",
+                                  "cabinetBulb", "boardArrow7", "robotSign",
+                                  "duckSign",    "carSign",     "bearSign"};
   for (const char* p : pictures) {
     showsState(p);
-    if (std::string_view(p) != "doorTile") hide(p);
+    hide(p);
   }
+  showsState("doorTile");   // the tile on the desk's lower door, until the board opens it
+  showsState("deskRobot");  // the robot on the desk, until it is taken
   // The board's tiles, turned as the board's own (the missing seventh comes with the tile).
   for (const char* p : {"boardArrow1", "boardArrow2", "boardArrow3", "boardArrow4", "boardArrow5",
                         "boardArrow6", "boardArrow8", "boardArrow9"})

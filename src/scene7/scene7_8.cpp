@@ -41,9 +41,10 @@ void scene7_8::onClickZone() {
 
 void scene7_8::onSolved() {
   tilesTakePresses(false);
-  scene(0).show({"it18", "cabinetOpen"});
+  scene(0).show({"it18", "cabinetOpen", "cabinetBulb"});
   scene(0).hide("doorTile");
   scene(8).hide("it8");
+  scene(8).show("doorSwung");
   lvl->playSound("ok");
   lvl->passAnswer(3);
 }

@@ -33,9 +33,11 @@ void scene7_9::setup() {
     showsState(way);
     showWay(piece(s.name));
   }
-  onPress("it5", [this] { pickup("it5", 5, -1); });
-  onPress("it6", [this] { pickup("it6", 4, -1); });
-  onPress("it7", [this] { pickup("it7", 3, 0); });
+  onPress("it5", [this] { pickup("it5", 5, -1, "drawerTile"); });
+  onPress("it6", [this] { pickup("it6", 4, -1, "cabinetBulb"); });
+  onPress("it7", [this] { pickup("it7", 3, 0, "deskRobot"); });
+  hide("doorSwung");
+  showsState("doorSwung");  // the cabinet's door, swung open by the board
   onPress("clickZone", &scene7_9::onClickZone);
 }
 
@@ -43,6 +45,7 @@ void scene7_9::setup() {
 void scene7_9::onSolved() {
   hide("it10");
   scene(0).show("drawerOpen");
+  if (visible("it5")) scene(0).show("drawerTile");  // the tile, unless taken already
   scene(0).hide("it11");
   scene(0).show("it10");
   scene(6).show("it2");
@@ -55,9 +58,10 @@ void scene7_9::showWay(lockout::Clip& slider) {
             (slider.frame() - 1) * 2 + (slider.plusNum > 0 ? 1 : 2));
 }
 
-void scene7_9::pickup(const char* piece, int item, int step) {
+void scene7_9::pickup(const char* piece, int item, int step, const char* inRoom) {
   removeHandler(piece);
   hide(piece);
+  scene(0).hide(inRoom);
   lvl->addItem(item);
   if (step >= 0) lvl->passAnswer(step);
 }

@@ -14,7 +14,7 @@ class scene7_9 : public lockout::Scene {
  private:
   void onSolved();
   void onClickZone();  // to the strongbox
-  void pickup(const char* piece, int item, int step);
+  void pickup(const char* piece, int item, int step, const char* inRoom);
   void showWay(lockout::Clip& slider);  // the knob's mark of the next step's way
   lockout::DialGroup sliders;
 };

@@ -1,6 +1,7 @@
 #include "scene9/scene9_1.h"
 
 #include <array>
+#include <string>
 
 namespace scene9 {
 
@@ -15,8 +16,20 @@ constexpr std::array<Arrow, 6> kArrows = {
 }  // namespace
 
 void scene9_1::setup() {
-  hide({"it1", "it3", "it5", "it6", "it8", "it10", "viewerDone"});
-  showsState("viewerDone");  // the viewer's clear window once its pins stand right
+  hide({"it1", "it3", "it5", "it6", "it8", "it10", "viewerDone", "hubFilm", "hubFilter",
+        "floorSafeOpen", "floorSafeCard", "doorOpen"});
+  showsState("viewerDone");     // the viewer's clear window once its pins stand right
+  showsState("hubFilm");        // and the film behind its shutter, until taken
+  showsState("hubFilter");      // the filter in the opened green box, until taken
+  showsState("floorSafeOpen");  // the floor safe, open
+  showsState("floorSafeCard");  // and the key card in it, until taken
+  showsState("doorOpen");       // the way out, once the card is in
+  // The viewer's pins, turned as its own, from the plate's removal until they stand right.
+  for (int i = 1; i <= 9; ++i) {
+    std::string pin = "hubPin" + std::to_string(i);
+    showsState(pin);
+    hide(pin);
+  }
   for (const auto& a : kArrows) onPress(a.name, [this, t = a.target] { lvl->showScene(t); });
   onPress("goto2", &scene9_1::onGoto2);
   // The slide frame and the film make a slide; the slide and the filter a red slide.

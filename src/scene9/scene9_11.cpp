@@ -17,6 +17,7 @@ void scene9_11::onClickZone() {
 void scene9_11::onIt3() {
   removeHandler("it3");
   hide("it3");
+  scene(0).hide("hubFilter");
   lvl->addItem(5);
   lvl->passAnswer(5);
 }

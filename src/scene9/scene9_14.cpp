@@ -21,14 +21,19 @@ void scene9_14::setup() {
   onPress("it6", &scene9_14::onIt6);
   pins.setup(*this, {.tiles = names,
                      .solution = {-90, 180, 90, -90, 180, -90, -90, 180, 180},
-                     .onSolved = [this] {
-                       pins.detach();
-                       for (int i = 1; i <= 9; ++i) hide("pin" + std::to_string(i));
-                       hide("it4");
-                       show("it2");
-                       scene(0).show("viewerDone");
-                       lvl->playSound("ok");
-                     }});
+                     .onSolved =
+                         [this] {
+                           pins.detach();
+                           for (int i = 1; i <= 9; ++i) {
+                             hide("pin" + std::to_string(i));
+                             scene(0).hide("hubPin" + std::to_string(i));
+                           }
+                           hide("it4");
+                           show("it2");
+                           scene(0).show({"viewerDone", "hubFilm"});
+                           lvl->playSound("ok");
+                         },
+                     .afterTurn = [this](lockout::Clip& pin) { showOnHub(pin); }});
   clues(pins, {{4, "it3"}});
 }
 
@@ -40,7 +45,13 @@ void scene9_14::onIt1() {
   consume();
   scene(0).hide("it11");
   scene(0).show("it10");
+  for (int i = 1; i <= 9; ++i) scene(0).show("hubPin" + std::to_string(i));
   lvl->playSound("ok");
+}
+
+// The room's small viewer turns its pin with the one turned here.
+void scene9_14::showOnHub(const lockout::Clip& pin) {
+  scene(0).piece("hubPin" + pin.name().substr(3)).setRotation(pin.rotation());
 }
 
 // The eyepiece: each slide shows its own picture, every time; the slide stays.
@@ -57,6 +68,7 @@ void scene9_14::onIt5() {
 void scene9_14::onIt6() {
   removeHandler("it6");
   hide("it6");
+  scene(0).hide("hubFilm");
   lvl->addItem(7);
   lvl->passAnswer(3);
 }

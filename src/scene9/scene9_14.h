@@ -15,6 +15,7 @@ class scene9_14 : public lockout::Scene {
   void onIt1();  // the plate: takes the screwdriver
   void onIt5();  // the eyepiece: takes a slide
   void onIt6();  // the film
+  void showOnHub(const lockout::Clip& pin);
   lockout::TileBoard pins;
 };
 

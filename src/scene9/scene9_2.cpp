@@ -12,7 +12,7 @@ void scene9_2::setup() {
                 box.show("it2");
                 box.hide("clickZone");
                 scene(0).hide("it2");
-                scene(0).show("it1");
+                scene(0).show({"it1", "hubFilter"});
                 lvl->showScene(10);
                 lvl->playSound("ok");
               }});

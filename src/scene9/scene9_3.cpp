@@ -15,7 +15,8 @@ void scene9_3::onClickZone() {
   consume();
   scene(3).show("it1");
   scene(3).hide("it2");
-  scene(0).hide("it12");
+  scene(0).hide("it12");  // the reader swings away with the door
+  scene(0).show("doorOpen");
   lvl->playSound("open");
 }
 

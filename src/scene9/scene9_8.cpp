@@ -11,6 +11,7 @@ void scene9_8::setup() {
                 lock.detach();
                 hide({"it1", "it2", "it3", "it4", "it5"});
                 show("it6");
+                scene(0).show({"floorSafeOpen", "floorSafeCard"});
                 onPress("it7", &scene9_8::onIt7);
                 lvl->playSound("ok");
               }});
@@ -20,6 +21,7 @@ void scene9_8::setup() {
 void scene9_8::onIt7() {
   removeHandler("it7");
   hide("it7");
+  scene(0).hide("floorSafeCard");
   lvl->addItem(8);
 }
 

@@ -48,16 +48,17 @@ struct ShellPlayer::Running {
   std::optional<std::string> eventFault;
 
   static GameOptions options(const std::filesystem::path& store, std::int64_t* wallMs,
-                             std::shared_ptr<AssetShelf> shelf) {
+                             std::shared_ptr<AssetShelf> shelf, bool phone) {
     GameOptions o;
     o.store = std::make_unique<FileStoreBackend>(store);
     o.wallClock = [wallMs] { return *wallMs; };
     o.shelf = std::move(shelf);
+    o.phoneLayout = phone;
     return o;
   }
   Running(const std::filesystem::path& store, std::int64_t* wallMs,
-          std::shared_ptr<AssetShelf> shelf)
-      : game(options(store, wallMs, std::move(shelf))), shell(game) {}
+          std::shared_ptr<AssetShelf> shelf, bool phone)
+      : game(options(store, wallMs, std::move(shelf), phone)), shell(game) {}
 };
 
 ShellPlayer::ShellPlayer(std::filesystem::path scratch, std::filesystem::path walkthroughs,
@@ -106,7 +107,9 @@ void ShellPlayer::fail(const std::string& why) {
 
 void ShellPlayer::start() {
   run_.reset();  // one game at a time: the last one closes first, without a word
-  run_ = std::make_unique<Running>(scratch_ / "store", &wallMs_, shelf_);
+  // Every other player is on a phone, through all the restarts of the run:
+  // a room comes back by its presses, at the places of its own arrangement.
+  run_ = std::make_unique<Running>(scratch_ / "store", &wallMs_, shelf_, runs_ % 2 == 0);
   Running& r = *run_;
   r.listener = r.game.listen([this, &r](const Event& e) {
     ++r.emitted;

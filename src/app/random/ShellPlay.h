@@ -6,7 +6,8 @@
 //
 // Each run is a new player (a fresh store in a scratch folder) who starts at
 // a random point along one level's walkthrough, so that every room is won
-// again and again and a won room is seen to answer nothing more.
+// again and again and a won room is seen to answer nothing more. Every other
+// player plays the phone's arrangement of the controls.
 #pragma once
 
 #include <cstdint>
