@@ -33,14 +33,17 @@ test: build-test
 	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) fuzz; \
 	else echo "clang++ is not installed: the fuzzers are left out"; fi
 
-# The fuzzers need clang; each runs a few seconds (FUZZ_SECONDS) on its corpus.
+# The fuzzers need clang; each runs FUZZ_SECONDS on its corpus, a few in the
+# tests. A long run of one: nice -n 10 make fuzz FUZZ=shell FUZZ_SECONDS=3600
+FUZZ_SECONDS ?= 4
+FUZZ ?=
 build-fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCKOUT_FUZZ=ON \
-	  -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF
+	  -DLOCKOUT_TESTS=OFF -DLOCKOUT_BENCH=OFF -DFUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build build-fuzz -j $(JOBS) --target fuzz-art fuzz-store fuzz-script fuzz-texts fuzz-shell
 
 fuzz: build-fuzz
-	cd build-fuzz && ctest --output-on-failure -j $(JOBS) -R '^fuzz-'
+	cd build-fuzz && ctest --output-on-failure -j $(JOBS) -R '^fuzz-$(FUZZ)'
 
 bench: build
 	for b in build/bench/bench-*; do $$b; done
