@@ -15,6 +15,7 @@ void scene6_10::onClickZone() {
   show("it1");
   consume();
   scene(0).show("it10");
+  scene(5).show("fuseIn");
   lvl->playSound("ok");
 }
 

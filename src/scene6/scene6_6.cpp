@@ -3,8 +3,9 @@
 namespace scene6 {
 
 void scene6_6::setup() {
-  hide("panelOpen");
+  hide({"panelOpen", "fuseIn"});
   showsState("panelOpen");
+  showsState("fuseIn");  // the fourth fuse in the box behind the hatch, its lamp and monitor lit
   onPress("it1", &scene6_6::onIt1);
   onPress("clickZone", &scene6_6::onClickZone);
 }
