@@ -215,6 +215,14 @@ async function waitWindow(page, name) {
   return page.waitForFunction((n) => window.lockout.view.window === n, name, { timeout: 5000 }).then(() => true, () => false);
 }
 
+// Where the page's own sound button is, or null while it is hidden.
+const muteBox = (page) => page.evaluate(() => {
+  const b = document.getElementById("mute");
+  if (b.hidden) return null;
+  const r = b.getBoundingClientRect();
+  return { right: r.right, width: r.width, height: r.height };
+});
+
 // The topmost named piece drawn at a point of the page.
 const pieceAt = (page, x, y) => page.evaluate(([px, py]) => {
   const el = document.elementFromPoint(px, py);
@@ -238,23 +246,19 @@ async function thumbSizes(browser, url, outDir, width, height, locale) {
     check(Math.abs(top.y) < 0.5 && Math.abs(bottom.y - height) < 0.5,
       `${tag}: the stage takes the screen's whole height (${(bottom.y - top.y).toFixed(1)} of ${height} px, ` +
       `${(stageRight - stageLeft).toFixed(0)} px wide)`);
-    const mute = await page.evaluate(() => {
-      const b = document.getElementById("mute");
-      if (b.hidden) return null;
-      const r = b.getBoundingClientRect();
-      return { left: r.left, right: r.right, width: r.width, height: r.height };
-    });
-    if (mute) {
-      const viewLeft = (await page.evaluate(() => window.lockout.toPage(window.lockout.view.view[0], 0))).x;
-      check(mute.width >= THUMB_PX && mute.height >= THUMB_PX && mute.right <= viewLeft,
-        `${tag}: the page's sound button is a thumb wide and beside the game`);
-    }
     await shot("menu");
     await checkControls(page, `${tag} menu`);
 
     await tapInside(page, "settings");
     check(await waitWindow(page, "settings"), `${tag}: a tap inside the settings button's edge opens the settings`);
     await checkControls(page, `${tag} settings`);
+    // The page's own sound button, where there is room for it beside the game.
+    const mute = await muteBox(page);
+    if (mute) {
+      const viewLeft = (await page.evaluate(() => window.lockout.toPage(window.lockout.view.view[0], 0))).x;
+      check(mute.width >= THUMB_PX && mute.height >= THUMB_PX && mute.right <= viewLeft,
+        `${tag}: the page's sound button is a thumb wide and beside the game`);
+    }
     await shot("settings");
     await tapInside(page, "close");
     check(await waitWindow(page, "menu"), `${tag}: a tap inside the close button's edge closes the settings`);
@@ -267,6 +271,7 @@ async function thumbSizes(browser, url, outDir, width, height, locale) {
     await page.waitForFunction(() => window.lockout.view.bubble, null, { timeout: 5000 });
     await shot("bubble");
     await checkControls(page, `${tag} room`);
+    check(!(await muteBox(page)), `${tag}: in a room the bar's sound button is the only one`);
     const advance = async () => {
       for (let i = 0; i < 40 && (await view(page)).bubble; i++) {
         await tapAt(page, await where(page, "bubble"), "bubble");

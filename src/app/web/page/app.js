@@ -153,6 +153,11 @@
     while (piecesLayer.childNodes.length > order.length) piecesLayer.removeChild(piecesLayer.lastChild);
     page.view = s;
     if (s.view) setView(s.view);
+    const ownSound = s.window === "level" || s.window === "menu";
+    if (ownSound !== soundOnShow) {
+      soundOnShow = ownSound;
+      placeMute();
+    }
     if (s.tap) {
       const key = s.level + ":" + s.tap.serial;
       if (key !== page.lastTap && page.taps.length < 5000)
@@ -258,14 +263,16 @@
   document.addEventListener("touchmove", (ev) => ev.preventDefault(), { passive: false });
 
   // The sound button sits in the letterbox beside the view when there is
-  // room, so that it never covers a piece or a control. Without room it
-  // stays away: the level's bar, the menu and the settings turn the sound.
+  // room, so that it never covers a piece or a control; it stays away where
+  // the screen on show has a sound button of its own (the room's bar, the
+  // menu), and without room (the settings turn the sound too).
+  let soundOnShow = false;
   function placeMute() {
     const l = layout(), size = 44;
     let left, top;
     if (l.x >= size + 8) { left = (l.x - size) / 2; top = l.y + 8; }
     else if (l.y >= size + 8) { left = l.x + 8; top = (l.y - size) / 2; }
-    muteButton.hidden = left === undefined;
+    muteButton.hidden = left === undefined || soundOnShow;
     if (muteButton.hidden) return;
     muteButton.style.left = left + "px";
     muteButton.style.top = top + "px";
