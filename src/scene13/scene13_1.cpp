@@ -25,11 +25,14 @@ constexpr std::array<std::pair<const char*, int>, 9> arrows = {{
 
 void scene13_1::setup() {
   hide({"it2", "it4", "it5", "it9", "it10", "it12", "it13", "it15", "goto7", "goto8", "goto9"});
-  // What the close-ups change and the room shows too: the rockers, the dial box.
-  for (auto name : {"switch1On", "switch2On", "boxOpen", "boxFuse", "ledgePhoto", "ledgeHolder",
-                    "boxShut", "consoleDone", "barrierDown"})
+  // What the close-ups change and the room shows too: the rockers, the dial box,
+  // the fuse box's holder, fuse and solved dials.
+  for (auto name :
+       {"switch1On", "switch2On", "boxOpen", "boxFuse", "ledgePhoto", "ledgeHolder", "boxShut",
+        "consoleDone", "barrierDown", "fuseHolder", "fusePowered", "fuseSolved"})
     showsState(name);
-  hide({"switch1On", "switch2On", "boxOpen", "boxFuse", "consoleDone"});
+  hide({"switch1On", "switch2On", "boxOpen", "boxFuse", "consoleDone", "fuseHolder", "fusePowered",
+        "fuseSolved"});
   for (const auto& [name, target] : arrows)
     onPress(name, std::function<void()>([this, target = target] { lvl->showScene(target); }));
   onPress("clickZone1", &scene13_1::onClickZone1);

@@ -26,6 +26,7 @@ void scene13_12::onSolved() {
   for (const auto& dial : twelveDials()) noPresses(dial);
   show("it13");
   scene(8).show("it3");
+  scene(0).show("fuseSolved");
   lvl->playSound("ok");
 }
 

@@ -25,6 +25,7 @@ void scene13_9::onClickZone2() {
   if (!holding(4)) return;
   consume();
   show("it2");
+  scene(0).show("fuseHolder");
   piece("it2").setTakesPresses(true);
   lvl->playSound("ok");
 }
@@ -35,6 +36,7 @@ void scene13_9::onIt2() {
   removeHandler("it2");
   noPresses("it2");
   show({"it1", "it4"});
+  scene(0).show("fusePowered");
   consume();
   lvl->playSound("ok");
 }

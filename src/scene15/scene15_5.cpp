@@ -23,6 +23,7 @@ void scene15_5::onClickZone() {
   if (!holding(1)) return;
   takeOut("clickZone");
   show("it1");
+  scene(0).show("boxLidOpen");
   consume();
   lvl->playSound("ok");
   for (int i = 0; i < 8; ++i) {
@@ -35,6 +36,7 @@ void scene15_5::onClickZone() {
 void scene15_5::onSolved() {
   dials.detach();
   show({"it2", "it3"});
+  scene(0).show("boxMeter");
   onPress("it3", &scene15_5::onIt3);
   lvl->playSound("ok");
 }
@@ -45,6 +47,7 @@ void scene15_5::onIt3() {
   lvl->addItem(2);
   lvl->passAnswer(1);
   scene(0).show("it2");
+  scene(0).hide("boxMeter");
 }
 
 }  // namespace scene15
