@@ -64,15 +64,19 @@ class Window {
   void handlePending();
   // False once the player has left (Escape on the menu, the close button).
   bool running() const { return running_; }
+  // Draws the window when what it shows has changed (or whatever it shows,
+  // with `force`); the loop does it after every event.
+  void redraw(bool force);
+  // Asks for the views near the one on show to be drawn while the game waits;
+  // the loop does it each time it goes idle.
+  void drawAhead();
+  const Compositor& compositor() const { return *compositor_; }
 
  private:
   void handle(const SDL_Event& e);
   void pressAt(Point p);
   void releaseAt(Point p);
   void advanceClock();
-  void redraw(bool force);
-  // Asks for the views near the one on show to be drawn while the game waits.
-  void drawAhead();
   Letterbox letterbox() const;
   Point stagePoint(double x, double y) const;
 

@@ -1,8 +1,11 @@
-// The desktop window's keys, in a real window under a virtual display:
-// Escape goes back one step (a room to the level choice, a shell window
-// closed) and leaves the game on the menu.
+// The desktop window in a real window under a virtual display: Escape goes
+// back one step (a room to the level choice, a shell window closed) and
+// leaves the game on the menu; the views near the one on show are drawn
+// ahead while it waits.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "app/desktop/Window.h"
 #include "frame/Game.h"
@@ -41,10 +44,44 @@ struct WindowGame {
   Window window;
 };
 
-// One window for the whole walk: a display is opened once per process, as
-// the game does.
+// One window for the whole run: a display is opened once per process, as
+// the game does (opened again, SDL may find only its offscreen driver).
+class OneWindow : public ::testing::Environment {
+ public:
+  void SetUp() override { game = std::make_unique<WindowGame>(); }
+  void TearDown() override { game.reset(); }
+  static inline std::unique_ptr<WindowGame> game;
+};
+const auto* const kOneWindow = ::testing::AddGlobalTestEnvironment(new OneWindow);
+
+// Runs first, the window still running. While the game waits the worker draws the views near the
+// one on show and wakes the window with an event to keep them; they go when the level closes.
+TEST(DesktopWindow, DrawsAheadWhileIdleAndDropsItWhenTheLevelCloses) {
+  WindowGame& w = *OneWindow::game;
+  w.shell.openLevels();
+  w.shell.playLevel(1);
+  w.window.redraw(false);
+  w.window.drawAhead();
+  ASSERT_TRUE(w.window.compositor().drawingAhead());
+  for (int ms = 0; ms < 60000 && w.window.compositor().drawingAhead(); ++ms) {
+    SDL_Delay(1);
+    w.window.handlePending();
+  }
+  EXPECT_FALSE(w.window.compositor().drawingAhead()) << "every drawing was handed over";
+  EXPECT_GT(w.window.compositor().picturesAhead(), 0u);
+
+  w.escape();
+  ASSERT_EQ(w.game.level(), nullptr);
+  w.window.redraw(false);
+  w.window.drawAhead();
+  EXPECT_EQ(w.window.compositor().picturesAhead(), 0u) << "the room chooser keeps none of them";
+  w.escape();
+  EXPECT_EQ(w.game.currentWindow, "menu");
+}
+
 TEST(DesktopWindow, EscapeGoesBackOneStepAndLeavesFromTheMenu) {
-  WindowGame w;
+  WindowGame& w = *OneWindow::game;
+  ASSERT_EQ(w.game.currentWindow, "menu");
   // A shell screen goes back one screen.
   w.shell.openLevels();
   w.shell.openSettings();
