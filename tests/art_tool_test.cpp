@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "TestGame.h"
 #include "app/art/Check.h"
+#include "app/art/Clues.h"
 #include "app/art/Sheet.h"
 #include "app/art/Vision.h"
 #include "app/play/Script.h"
+#include "frame/Dials.h"
 
 namespace lockout {
 namespace {
@@ -219,6 +224,48 @@ TEST(ArtCheck, APieceThatOnlyShowsStateTakesNoPresses) {
     auto faults = checkBoard(t, [](Scene& s) { s.piece("readout").setTakesPresses(true); });
     EXPECT_TRUE(names(faults, "scene90_3: child readout: shows state: takes presses"));
   }
+}
+
+// Two puzzles of the hub: one told by either of two pieces, one only by two
+// pieces together, the second of them on its last frame; then a piece that
+// does not exist and a frame the piece does not have.
+TEST(ArtCheck, CluesNamePiecesThatExistAndCluesMdListsThem) {
+  TestGame t;
+  auto either = std::make_shared<DialGroup>();
+  auto together = std::make_shared<DialGroup>();
+  auto wrong = std::make_shared<DialGroup>();
+  Level& level = t.open({scene([=](Scene& s) {
+                           either->setup(s, {.dials = {"it3"}, .solution = {2}});
+                           s.clues(*either, {{1, "it1"}, {0, "it9"}});
+                           together->setup(s, {.dials = {"it4"}, .solution = {2}});
+                           s.cluesTogether(*together, {{0, "it9"}, {0, "it1", Clue::kLastFrame}});
+                           wrong->setup(s, {.dials = {"it5"}, .solution = {2}});
+                           s.clues(*wrong, {{0, "nosuch"}, {0, "it2", 7}, {5, "it1"}});
+                         }),
+                         scene({})});
+  EXPECT_EQ(clueLines(level),
+            (std::vector<std::string>{
+                "- scene90_1 puzzle 1: scene90_2 it1, scene90_1 it9",
+                "- scene90_1 puzzle 2: scene90_1 it9 with scene90_1 it1 at its last frame",
+                "- scene90_1 puzzle 3: scene90_1 nosuch, scene90_1 it2 at frame 7, scene index 5 "
+                "it1"}));
+  auto dir = std::filesystem::temp_directory_path() / "lockout-clues-test" / "scene90";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "CLUES.md") << "# Clues\n\n## Clue pieces the code names\n"
+                                  << "- scene90_1 puzzle 1: scene90_2 it1, scene90_1 it9\n"
+                                  << "- scene90_1 puzzle 2: scene90_1 it9, scene90_1 it1\n";
+  auto faults = checkClues(level, dir / "CLUES.md");
+  std::filesystem::remove_all(dir.parent_path());
+  for (const char* start :
+       {"scene90_1 puzzle 3: clue: scene90_1 has no child nosuch",
+        "scene90_1 puzzle 3: clue: scene90_1 it2 has 6 frames, not 7",
+        "scene90_1 puzzle 3: clue: scene index 5 is not a scene of the level",
+        "scene90/CLUES.md: lacks the line \"- scene90_1 puzzle 2: scene90_1 it9 with",
+        "scene90/CLUES.md: lists \"- scene90_1 puzzle 2: scene90_1 it9, scene90_1 it1\", which"})
+    EXPECT_TRUE(names(faults, start)) << start;
+  EXPECT_FALSE(names(faults, "scene90_1 puzzle 1")) << "both its pieces exist";
+  EXPECT_FALSE(names(faults, "scene90/CLUES.md: lacks the line \"- scene90_1 puzzle 1"));
+  EXPECT_EQ(faults.size(), 6u);
 }
 
 }  // namespace

@@ -107,5 +107,63 @@ TEST(FairSearch, AWinSkippingAStepIsAShortcutUnlessListed) {
             std::string::npos);
 }
 
+// The same dials, told by two halves: it9 shows at a press of clickZone3,
+// it10 at a press of clickZone4. Or by it1, a sign that each press turns
+// one frame further and that shows the code only on its last frame.
+struct HalvesRoom : Scene {
+  enum class Told { EitherHalf, BothHalves, SignUp };
+  explicit HalvesRoom(Told told) : told_(told) {}
+  DialGroup lock;
+  bool open = false;
+  void setup() override {
+    hide({"it9", "it10"});
+    onPress("clickZone3", [this] { show("it9"); });
+    onPress("clickZone4", [this] { show("it10"); });
+    onPress("it1", [this] { piece("it1").gotoFrame(piece("it1").frame() + 1); });
+    lock.setup(*this, {.dials = {"it3", "it4"}, .solution = {3, 5}, .onSolved = [this] {
+                         open = true;
+                         lock.detach();
+                       }});
+    if (told_ == Told::EitherHalf) clues(lock, {{0, "it9"}, {0, "it10"}});
+    if (told_ == Told::BothHalves) cluesTogether(lock, {{0, "it9"}, {0, "it10"}});
+    if (told_ == Told::SignUp) clues(lock, {{0, "it1", Clue::kLastFrame}});
+    keepsState(open);
+    onPress("clickZone1", [this] {
+      if (!open) return;
+      lvl->passAnswer(0);
+      lvl->win();
+    });
+  }
+
+ private:
+  Told told_;
+};
+
+TEST(FairSearch, WaitsForEveryPieceOfAClueSetAndForItsFrame) {
+  using Told = HalvesRoom::Told;
+  struct Case {
+    Told told;
+    std::vector<std::string> win;
+  };
+  const std::string solve = "solve mechanic 1", door = "press clickZone1", sign = "press it1";
+  const Case cases[] = {
+      {Told::EitherHalf, {"press clickZone3", solve, door}},
+      {Told::BothHalves, {"press clickZone3", "press clickZone4", solve, door}},
+      {Told::SignUp, {sign, sign, sign, sign, sign, solve, door}},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    SolveOptions o;
+    o.threads = 1;
+    o.fair = true;
+    LevelDef def{
+        .number = 90,
+        .scenes = {[told = c.told] { return std::make_unique<HalvesRoom>(told); }, picture()}};
+    SolveReport r = solveLevel(t.game, def, o);
+    ASSERT_TRUE(r.escapable) << static_cast<int>(c.told);
+    EXPECT_EQ(labels(r.win), c.win) << static_cast<int>(c.told);
+  }
+}
+
 }  // namespace
 }  // namespace lockout::testing

@@ -20,20 +20,26 @@ struct SolutionStep {
 
 // A piece whose sight tells a puzzle's solution: a piece of any scene of
 // the level (its index, from 0); no piece names the whole view, for a
-// picture drawn without pieces.
+// picture drawn without pieces. A piece that carries the answer only on
+// one of its frames (a toy that raises its sign once wound) names that
+// frame; 0 takes any frame.
 struct Clue {
+  static constexpr int kLastFrame = -1;
   int scene = 0;
   std::string piece;
+  int frame = 0;
   bool operator==(const Clue&) const = default;
 };
 
 class Mechanic {
  public:
   virtual ~Mechanic() = default;
-  // The pieces whose sight tells the solution, named in the scene's set-up
-  // beside the mechanic: a player who has seen none of them is guessing.
-  const std::vector<Clue>& clues() const { return clues_; }
-  void addClue(Clue clue) { clues_.push_back(std::move(clue)); }
+  // What tells the solution, named in the scene's set-up beside the
+  // mechanic: ways of knowing it, each a set of pieces that only together
+  // carry the whole answer (most sets hold one piece). A player who has
+  // seen no whole set is guessing.
+  const std::vector<std::vector<Clue>>& clueSets() const { return clueSets_; }
+  void addClueSet(std::vector<Clue> set) { clueSets_.push_back(std::move(set)); }
 
   // The pieces of its scene to press, in order, to reach the solution from
   // the state it is in now; empty when it is solved, finished or detached.
@@ -57,7 +63,7 @@ class Mechanic {
   virtual std::set<int> ownItems() const { return {}; }
 
  private:
-  std::vector<Clue> clues_;
+  std::vector<std::vector<Clue>> clueSets_;
 };
 
 }  // namespace lockout

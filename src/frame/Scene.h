@@ -8,6 +8,7 @@
 // the same calls on its pieces.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -104,12 +105,18 @@ class Scene : public Clip {
   const std::vector<Mechanic*>& mechanics() const { return mechanics_; }
   void addMechanic(Mechanic& m);
   // Names the pieces whose sight tells the solution of `puzzle`, a mechanic
-  // of this scene: {scene index, piece}, in any scene of the level. Named in
-  // the set-up, also for a puzzle set up later, so that tools know it from
-  // the start.
+  // of this scene, each one alone: {scene index, piece[, frame]}, in any
+  // scene of the level. Named in the set-up, also for a puzzle set up later,
+  // so that tools know it from the start.
   void clues(Mechanic& puzzle, std::initializer_list<Clue> pieces) {
-    for (const auto& c : pieces) puzzle.addClue(c);
-    cluesNamed_.push_back(&puzzle);
+    for (const auto& c : pieces) puzzle.addClueSet({c});
+    named(puzzle);
+  }
+  // The same for an answer spread over several pieces (three signs, each
+  // giving one row): only all of them together tell it.
+  void cluesTogether(Mechanic& puzzle, std::initializer_list<Clue> pieces) {
+    puzzle.addClueSet(pieces);
+    named(puzzle);
   }
   const std::vector<const Mechanic*>& cluesNamed() const { return cluesNamed_; }
   // A flag of the scene's own (not shown by any piece) that changes what
@@ -132,6 +139,10 @@ class Scene : public Clip {
   std::map<std::string, ClipPtr, std::less<>> standIns_;
   std::vector<Mechanic*> mechanics_;
   std::vector<const Mechanic*> cluesNamed_;
+  void named(const Mechanic& puzzle) {
+    if (std::find(cluesNamed_.begin(), cluesNamed_.end(), &puzzle) == cluesNamed_.end())
+      cluesNamed_.push_back(&puzzle);
+  }
   std::vector<const bool*> flags_;
   Clip* findPiece(std::string_view name);
   std::vector<std::pair<std::string_view, Clip*>> pieceIndex_;

@@ -7,7 +7,7 @@ void scene11_11::setup() {
   lock.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                      .solution = {3, 4, 4, 4},
                      .onSolved = [this] { onSolved(); }});
-  clues(lock, {{7, ""}});
+  clues(lock, {{7, "blueCode"}});
 }
 
 // The inner lock releases the exit door and sends the player back to the room.

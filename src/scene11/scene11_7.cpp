@@ -7,7 +7,7 @@ void scene11_7::setup() {
   lock.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                      .solution = {3, 8, 2, 5},
                      .onSolved = [this] { onSolved(); }});
-  clues(lock, {{8, ""}});
+  clues(lock, {{8, "redCode"}});
 }
 
 // The outer lock gives way to the inner one; its hidden first dial tells the

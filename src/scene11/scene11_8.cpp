@@ -6,6 +6,9 @@ void scene11_8::setup() {
   for (auto name : {"it1", "it2", "it3", "it4"}) pressesAsWhole(name);
   // The plate lies over the hex bit until the last screw is out.
   cover("it5", "it6");
+  // And over the inner lock's blue numbers on the vent's back wall.
+  cover("it5", "blueCode");
+  showsState("blueCode");
   screws.setup(*this, {.pieces = {"it1", "it2", "it3", "it4"},
                        .tool = 3,
                        .sound = "do_screw",

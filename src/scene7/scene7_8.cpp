@@ -14,7 +14,10 @@ void scene7_8::setup() {
                       .solution = {90, 180, -90, 180, -90, -90, 0, 90, 0},
                       .onSolved = [this] { onSolved(); },
                       .afterTurn = [this](lockout::Clip& tile) { showOnHub(tile); }});
-  clues(board, {{3, "it2"}, {3, "it3"}, {3, "it4"}});
+  // Each wound toy's sign gives one row.
+  cluesTogether(board, {{3, "it2", lockout::Clue::kLastFrame},
+                        {3, "it3", lockout::Clue::kLastFrame},
+                        {3, "it4", lockout::Clue::kLastFrame}});
   tilesTakePresses(false);  // the board is dead until its missing tile is in
   onPress("clickZone", &scene7_8::onClickZone);
 }

@@ -25,7 +25,7 @@ void scene7_9::setup() {
                         .onSolved = [this] { onSolved(); },
                         .swingTop = 4,
                         .afterStep = [this](lockout::Clip& slider) { showWay(slider); }});
-  clues(sliders, {{3, "it1"}});
+  clues(sliders, {{3, "it1", lockout::Clue::kLastFrame}});  // the bear, wound: its sign up
   // The mark on each knob shows which way the slider's next step goes; it takes no presses.
   for (const Slider& s : kSliders) {
     std::string way = "way" + std::to_string(piece(s.name).num);

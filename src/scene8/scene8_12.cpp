@@ -17,7 +17,7 @@ void scene8_12::setup() {
                        .onSolved = [this] { onSolved(); },
                        .display = {.places = {"shown1", "shown2", "shown3", "shown4"},
                                    .wrong = "wrongShown"}});
-  clues(keypad, {{10, ""}});
+  cluesTogether(keypad, {{10, "it1"}, {10, "it2"}});  // each lit lamp shows one half
 }
 
 // The door opens, and every view that shows it or its light follows.

@@ -21,19 +21,25 @@ std::string puzzleName(const Scene& s, size_t place) {
 
 std::vector<std::string> clueLines(Level& level) {
   std::vector<std::string> lines;
+  auto named = [&](const Clue& c) {
+    std::string text = c.scene >= 0 && c.scene < level.sceneCount()
+                           ? level.returnScene(c.scene).name()
+                           : "scene index " + std::to_string(c.scene);
+    text += " " + (c.piece.empty() ? std::string("(the whole view)") : c.piece);
+    if (c.frame == Clue::kLastFrame) text += " at its last frame";
+    if (c.frame > 0) text += " at frame " + std::to_string(c.frame);
+    return text;
+  };
   for (int i = 0; i < level.sceneCount(); ++i) {
     Scene& s = level.returnScene(i);
-    const auto& named = s.cluesNamed();
-    for (size_t m = 0; m < named.size(); ++m) {
+    const auto& puzzles = s.cluesNamed();
+    for (size_t m = 0; m < puzzles.size(); ++m) {
       std::string line = "- " + puzzleName(s, m) + ":";
-      bool first = true;
-      for (const Clue& c : named[m]->clues()) {
-        std::string scene = c.scene >= 0 && c.scene < level.sceneCount()
-                                ? level.returnScene(c.scene).name()
-                                : "scene index " + std::to_string(c.scene);
-        line +=
-            (first ? " " : ", ") + scene + " " + (c.piece.empty() ? "(the whole view)" : c.piece);
-        first = false;
+      const char* between = " ";
+      for (const auto& set : puzzles[m]->clueSets()) {
+        line += between;
+        between = ", ";
+        for (size_t k = 0; k < set.size(); ++k) line += (k ? " with " : "") + named(set[k]);
       }
       lines.push_back(line);
     }
@@ -50,7 +56,9 @@ std::vector<std::string> checkClues(Level& level, const std::filesystem::path& c
     for (const Mechanic* m : s.cluesNamed())
       if (std::find(puzzles.begin(), puzzles.end(), m) == puzzles.end()) puzzles.push_back(m);
     for (size_t m = 0; m < puzzles.size(); ++m) {
-      const auto& clues = puzzles[m]->clues();
+      std::vector<Clue> clues;
+      for (const auto& set : puzzles[m]->clueSets())
+        clues.insert(clues.end(), set.begin(), set.end());
       if (clues.empty())
         faults.push_back(puzzleName(s, m) +
                          ": clue: names no piece whose sight tells its solution");
@@ -61,8 +69,13 @@ std::vector<std::string> checkClues(Level& level, const std::filesystem::path& c
           continue;
         }
         Scene& at = level.returnScene(c.scene);
-        if (!c.piece.empty() && !at.child(c.piece))
+        Clip* piece = c.piece.empty() ? nullptr : at.child(c.piece);
+        if (!c.piece.empty() && !piece)
           faults.push_back(puzzleName(s, m) + ": clue: " + at.name() + " has no child " + c.piece);
+        if (piece && c.frame > piece->frameCount())
+          faults.push_back(puzzleName(s, m) + ": clue: " + at.name() + " " + c.piece + " has " +
+                           std::to_string(piece->frameCount()) + " frames, not " +
+                           std::to_string(c.frame));
       }
     }
   }

@@ -222,36 +222,43 @@ struct Node {
 };
 
 // The fair search's view of the clues: each clue piece of the level has a
-// bit, and each puzzle the bits of its clues.
+// bit, and each puzzle the bits of each of its clue sets.
 class ClueBook {
  public:
   explicit ClueBook(Level& level) {
     for (int s = 0; s < level.sceneCount(); ++s) {
       const auto& named = level.returnScene(s).cluesNamed();
       for (size_t m = 0; m < named.size(); ++m) {
-        std::uint64_t mask = 0;
-        for (const Clue& c : named[m]->clues()) {
-          auto at = std::find(clues_.begin(), clues_.end(), c);
-          if (at == clues_.end()) {
-            if (clues_.size() == 64) throw std::runtime_error("more than 64 clue pieces");
-            at = clues_.insert(clues_.end(), c);
+        std::vector<std::uint64_t>& masks = masks_[{s, m}];
+        for (const auto& set : named[m]->clueSets()) {
+          std::uint64_t mask = 0;
+          for (const Clue& c : set) {
+            auto at = std::find(clues_.begin(), clues_.end(), c);
+            if (at == clues_.end()) {
+              if (clues_.size() == 64) throw std::runtime_error("more than 64 clue pieces");
+              at = clues_.insert(clues_.end(), c);
+            }
+            mask |= std::uint64_t{1} << (at - clues_.begin());
           }
-          mask |= std::uint64_t{1} << (at - clues_.begin());
+          if (mask) masks.push_back(mask);
         }
-        masks_[{s, m}] = mask;
       }
     }
   }
-  // The clues of puzzle `m` of `scene`; none when it names none.
-  std::uint64_t of(Scene& scene, const Mechanic* m) const {
-    const auto& named = scene.cluesNamed();
-    auto at = std::find(named.begin(), named.end(), m);
-    if (at == named.end()) return 0;
-    auto mask = masks_.find({scene.index(), static_cast<size_t>(at - named.begin())});
-    return mask == masks_.end() ? 0 : mask->second;
+  // Whether puzzle `m` of `scene` names any clue.
+  bool names(Scene& scene, const Mechanic* m) const { return masksOf(scene, m) != nullptr; }
+  // Whether the clues `seen` tell the solution of puzzle `m` of `scene`: one
+  // of its sets was seen whole.
+  bool told(Scene& scene, const Mechanic* m, std::uint64_t seen) const {
+    const auto* masks = masksOf(scene, m);
+    if (!masks) return false;
+    for (std::uint64_t mask : *masks)
+      if ((seen & mask) == mask) return true;
+    return false;
   }
-  // The clues in sight: pieces of the scene on show that are shown and
-  // lie under no shown piece declared to cover them.
+  // The clues in sight: pieces of the scene on show that are shown, on the
+  // frame named if one is, and lie under no shown piece declared to cover
+  // them.
   std::uint64_t inSight(Level& level) const {
     std::uint64_t seen = 0;
     Scene& scene = level.current();
@@ -261,6 +268,8 @@ class ClueBook {
       if (!c.piece.empty()) {
         Clip* piece = scene.child(c.piece);
         if (!piece || !piece->visible()) continue;
+        int frame = c.frame == Clue::kLastFrame ? piece->frameCount() : c.frame;
+        if (frame && piece->frame() != frame) continue;
         bool covered = false;
         for (const auto& [over, under] : scene.covers()) {
           Clip* o = under == c.piece ? scene.child(over) : nullptr;
@@ -274,8 +283,15 @@ class ClueBook {
   }
 
  private:
+  const std::vector<std::uint64_t>* masksOf(Scene& scene, const Mechanic* m) const {
+    const auto& named = scene.cluesNamed();
+    auto at = std::find(named.begin(), named.end(), m);
+    if (at == named.end()) return nullptr;
+    auto masks = masks_.find({scene.index(), static_cast<size_t>(at - named.begin())});
+    return masks == masks_.end() || masks->second.empty() ? nullptr : &masks->second;
+  }
   std::vector<Clue> clues_;
-  std::map<std::pair<int, size_t>, std::uint64_t> masks_;
+  std::map<std::pair<int, size_t>, std::vector<std::uint64_t>> masks_;
 };
 
 // A state of the fair search is the room and the clues seen.
@@ -370,11 +386,10 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
       if (fair && act.kind == Act::Kind::Solve) {
         Scene& scene = level.current();
         const Mechanic* m = scene.mechanics().at(static_cast<size_t>(act.a));
-        std::uint64_t clues = fair->of(scene, m);
-        if (!clues)
+        if (!fair->names(scene, m))
           out.faults.push_back(scene.name() + ": puzzle " + std::to_string(act.a + 1) +
                                " names no clue");
-        if (!(node.seen & clues)) {
+        if (!fair->told(scene, m, node.seen)) {
           atParent = true;
           continue;
         }
@@ -390,13 +405,14 @@ Expansion expand(Game& game, const LevelDef& def, const std::vector<const Act*>&
       std::optional<Key> around;
       if (m) around = stateKey(level, true, m->ownItems());
       // Nor by a lucky press.
-      std::uint64_t clues = m && fair && m->pending() ? fair->of(level.current(), m) : 0;
+      bool guessing = m && fair && m->pending() && fair->names(level.current(), m) &&
+                      !fair->told(level.current(), m, node.seen);
       unsigned long looks = level.selectionLooks();
       apply(game, level, act, nullptr);
       if (act.kind == Act::Kind::Press && !act.item && level.selectionLooks() == looks)
         blind.insert(act.piece);
       if (around && m->pending() && stateKey(level, true, m->ownItems()) == *around) continue;
-      if (clues && !(node.seen & clues) && !m->pending()) continue;
+      if (guessing && !m->pending()) continue;
       std::uint64_t seen = fair ? node.seen | fair->inSight(level) : 0;
       Key key = withSeen(stateKey(level), seen);
       if (key == node.key) {
