@@ -45,7 +45,7 @@ void scene10_10::onInkLoaded() {
 void scene10_10::onPrinted() {
   show({"it3", "it2"});
   removeHandler("it4");
-  scene(0).show({"it12", "cardOut"});
+  scene(0).show({"it12", "cardOut", "testPage"});
   scene(0).hide("it13");  // the blank card went in
   lvl->playSound("ok");
 }

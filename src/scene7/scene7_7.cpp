@@ -11,6 +11,7 @@ void scene7_7::setup() {
 void scene7_7::onIt1() {
   removeHandler("it1");
   hide("it1");
+  scene(0).hide("lockerCar");
   lvl->addItem(2);
   lvl->passAnswer(2);
 }

@@ -16,13 +16,14 @@ void scene9_5::onIt1() {
   show("it3");
   consume();
   scene(0).hide("it9");
-  scene(0).show("it8");
+  scene(0).show({"it8", "drawerCrank"});
   lvl->playSound("click_object");
 }
 
 void scene9_5::onIt2() {
   removeHandler("it2");
   hide("it2");
+  scene(0).hide("drawerCrank");
   lvl->addItem(6);
   lvl->passAnswer(1);
 }

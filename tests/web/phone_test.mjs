@@ -79,15 +79,17 @@ async function openRoom(page, n) {
     .catch(() => { throw new Error(`room ${n} did not open (${page.url()})`); });
 }
 
-// Back to the level choice by the bar's menu button, once the first room's
-// welcome is read.
+// Back to the level choice by the bar's menu button, reading through any
+// bubble of the first room's welcome (it opens a moment after the room).
 async function leaveRoom(page) {
-  for (let i = 0; i < 40 && (await view(page)).bubble; i++) {
-    await tapAt(page, await where(page, "bubble"), "bubble");
-    await page.waitForTimeout(20);
+  for (let i = 0; i < 80; i++) {
+    const v = await view(page);
+    if (v.window === "levels") return;
+    if (v.bubble) await tapAt(page, await where(page, "bubble"), "bubble");
+    else if (v.window === "level") await tapAt(page, await where(page, "menu"), "the bar's menu");
+    await page.waitForTimeout(50);
   }
-  await tapAt(page, await where(page, "menu"), "the bar's menu");
-  await page.waitForFunction(() => window.lockout.view.window === "levels", null, { timeout: 5000 });
+  throw new Error("the bar's menu does not lead back to the level choice");
 }
 
 // A request that the test lets through only when told, as a slow network
