@@ -91,7 +91,9 @@ class RoomTest : public ::testing::Test {
     level->select(g.item);
     press(g.piece);
     EXPECT_EQ(sounds(g.cue), 1) << g.piece << " in scene " << g.scene;
-    if (g.usedUp) EXPECT_FALSE(holds(g.item)) << g.piece << " in scene " << g.scene;
+    if (g.usedUp) {
+      EXPECT_FALSE(holds(g.item)) << g.piece << " in scene " << g.scene;
+    }
     EXPECT_FALSE(scene(g.scene).visible(g.piece));
   }
 

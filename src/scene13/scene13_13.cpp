@@ -7,7 +7,7 @@ void scene13_13::setup() {
                     .stages = {{"it2", "it6", "it4", "it7", "it3", "it5", "it1"}},
                     .mark = lockout::ButtonMark::Frame2,
                     .onSolved = [this] { onSolved(); },
-                    .display = {.count = "padShown"}});
+                    .display = {.count = "padShown", .wrong = "wrongShown"}});
   clues(pad, {{13, ""}});
   needFrames("it8", 2);
 }

@@ -15,7 +15,7 @@ void scene14_11::setup() {
                     .onStage = [this](int left) { onStage(left); },
                     .onEntry = [this](bool right) { lvl->game().debugLog(right ? "对" : "错"); },
                     .onSolved = [this] { onSolved(); },
-                    .display = {.count = "padShown"}});
+                    .display = {.count = "padShown", .wrong = "wrongShown"}});
   clues(pad, {{2, ""}});
 }
 

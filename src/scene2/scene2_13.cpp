@@ -8,7 +8,8 @@ void scene2_13::setup() {
                        .look = lockout::KeyLook::Hide,
                        .solution = {3, 2, 5, 1},
                        .onSolved = [this] { onSolved(); },
-                       .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
+                       .display = {.places = {"digit1", "digit2", "digit3", "digit4"},
+                                   .wrong = "wrongShown"}});
   clues(keypad, {{7, "it1"}, {0, "it17"}});
 }
 

@@ -7,7 +7,8 @@ void scene4_8::setup() {
                        .look = lockout::KeyLook::Hide,
                        .solution = {2, 1, 7, 3},
                        .onSolved = [this] { onSolved(); },
-                       .display = {.places = {"digit1", "digit2", "digit3", "digit4"}}});
+                       .display = {.places = {"digit1", "digit2", "digit3", "digit4"},
+                                   .wrong = "wrongShown"}});
   clues(keypad, {{1, "it1"}});
   hide("keypadGreen");
   showsState("keypadGreen");
