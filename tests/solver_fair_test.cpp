@@ -3,6 +3,7 @@
 // shortcut, which fails unless it is listed with its reason.
 #include <gtest/gtest.h>
 
+#include "SolveTest.h"
 #include "TestGame.h"
 #include "app/solve/Solver.h"
 #include "app/solve/Verdict.h"
@@ -49,12 +50,6 @@ SolveReport solve(TestGame& t, bool fair, bool named = true, bool backDoor = fal
   LevelDef def{.number = 90,
                .scenes = {[=] { return std::make_unique<FlapRoom>(named, backDoor); }, picture()}};
   return solveLevel(t.game, def, o);
-}
-
-std::vector<std::string> labels(const std::vector<SolveAction>& actions) {
-  std::vector<std::string> out;
-  for (const auto& a : actions) out.push_back(a.label);
-  return out;
 }
 
 TEST(FairSearch, SetsAPuzzleOnlyAfterItsClueWasSeenUncovered) {

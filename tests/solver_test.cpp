@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SolveTest.h"
 #include "TestGame.h"
 #include "frame/Dials.h"
 
@@ -65,12 +66,6 @@ SolveOptions oneThread() {
   SolveOptions o;
   o.threads = 1;
   return o;
-}
-
-std::vector<std::string> labels(const std::vector<SolveAction>& actions) {
-  std::vector<std::string> out;
-  for (const auto& a : actions) out.push_back(a.label);
-  return out;
 }
 
 TEST(Solver, FindsTheDeadEndAndTheWayIntoIt) {
