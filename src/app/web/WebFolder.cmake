@@ -1,5 +1,5 @@
 # Lays out the static folder: the page files, the art and texts packed in
-# assets.pack, and sw.js (what the service worker keeps), versioned by a
+# shell.pack and one levelN.pack per room, and sw.js (what the service worker keeps), versioned by a
 # hash of everything it keeps.
 file(GLOB page RELATIVE ${PAGE} ${PAGE}/*)
 foreach(f ${page})
