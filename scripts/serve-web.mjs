@@ -5,6 +5,10 @@
 // can open.
 //   node scripts/serve-web.mjs [FOLDER] [--host H] [--port N]   (port 0: any free port)
 // The defaults: 127.0.0.1 (this machine only) and port 8960.
+// Every answer carries an ETag and a Last-Modified, so that a browser that
+// already holds a file (the service worker's sw.js on a second visit) gets a
+// bodiless 304 instead of the file again.
+import crypto from "node:crypto";
 import http from "node:http";
 import fs from "node:fs";
 import os from "node:os";
@@ -33,8 +37,26 @@ const TYPES = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8", ".json": "application/json; charset=utf-8",
   ".svg": "image/svg+xml", ".wasm": "application/wasm",
-  ".webmanifest": "application/manifest+json",
+  ".webmanifest": "application/manifest+json", ".png": "image/png",
 };
+
+// A validator for one copy of a file: its size and time of change, plus the
+// encoding, so that the gzip copy and the brotli copy are never taken for
+// each other (nor for the plain file).
+function etagOf(stat, encoding) {
+  const h = crypto.createHash("sha1").update(`${stat.size}:${stat.mtimeMs}:${encoding || ""}`);
+  return `"${h.digest("base64url").slice(0, 22)}"`;
+}
+
+// Whether the browser's copy is still good: If-None-Match wins over
+// If-Modified-Since, as HTTP says.
+function stillFresh(req, etag, mtime) {
+  const match = req.headers["if-none-match"];
+  if (match !== undefined)
+    return match.split(",").map((t) => t.trim().replace(/^W\//, "")).some((t) => t === etag || t === "*");
+  const since = Date.parse(req.headers["if-modified-since"] || "");
+  return Number.isFinite(since) && Math.floor(mtime.getTime() / 1000) * 1000 <= since;
+}
 
 // The encodings the request accepts, by the name of their precompressed
 // copy's suffix, best first ("br;q=0" and the like refuse one).
@@ -58,20 +80,34 @@ const server = http.createServer((req, res) => {
   }
   // A precompressed copy when the build wrote one and the browser takes it.
   const copy = accepted(req.headers["accept-encoding"]).find(([, suffix]) => fs.existsSync(file + suffix));
-  fs.readFile(copy ? file + copy[1] : file, (err, data) => {
-    if (err) {
+  const sent = copy ? file + copy[1] : file;
+  fs.stat(sent, (statErr, stat) => {
+    if (statErr || !stat.isFile()) {
       res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
     const headers = {
       "Content-Type": TYPES[path.extname(file)] || "application/octet-stream",
+      // Asked again every time, answered with a 304 while it is unchanged.
       "Cache-Control": "no-cache",
-      "Content-Length": data.length,
+      ETag: etagOf(stat, copy && copy[0]),
+      "Last-Modified": stat.mtime.toUTCString(),
     };
     if (fs.existsSync(file + ".gz") || fs.existsSync(file + ".br")) headers.Vary = "Accept-Encoding";
-    if (copy) headers["Content-Encoding"] = copy[0];
-    res.writeHead(200, headers);
-    res.end(data);
+    if (stillFresh(req, headers.ETag, stat.mtime)) {
+      res.writeHead(304, headers).end();
+      return;
+    }
+    fs.readFile(sent, (err, data) => {
+      if (err) {
+        res.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
+        return;
+      }
+      headers["Content-Length"] = data.length;
+      if (copy) headers["Content-Encoding"] = copy[0];
+      res.writeHead(200, headers);
+      res.end(req.method === "HEAD" ? undefined : data);
+    });
   });
 });
 
