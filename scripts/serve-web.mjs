@@ -3,7 +3,8 @@
 // machine (localhost, a secure origin, so the service worker installs) and,
 // when it listens on the network, the addresses a phone on the same network
 // can open.
-//   node scripts/serve-web.mjs [FOLDER] [--host H] [--port N]   (port 0: any free port)
+//   node scripts/serve-web.mjs [FOLDER] [--host H] [--port N] [--log]   (port 0: any free port)
+// --log prints one line a request: "METHOD PATH STATUS".
 // The defaults: 127.0.0.1 (this machine only) and port 8960.
 // Every answer carries an ETag and a Last-Modified, so that a browser that
 // already holds a file (the service worker's sw.js on a second visit) gets a
@@ -18,9 +19,11 @@ const args = process.argv.slice(2);
 let root = "build-web/web";
 let host = "127.0.0.1";
 let port = 8960;
+let log = false;
 for (let i = 0; i < args.length; i++) {
   if (args[i] === "--port") port = Number(args[++i]);
   else if (args[i] === "--host") host = args[++i];
+  else if (args[i] === "--log") log = true;
   else root = args[i];
 }
 if (!Number.isInteger(port) || port < 0 || port > 65535) {
@@ -71,6 +74,7 @@ function accepted(header) {
 }
 
 const server = http.createServer((req, res) => {
+  if (log) res.on("finish", () => console.log(`${req.method} ${req.url} ${res.statusCode}`));
   let rel = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
   if (rel.endsWith("/")) rel += "index.html";
   const file = path.join(root, path.normalize(rel));

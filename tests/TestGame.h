@@ -28,7 +28,9 @@ class TestGame {
     return *level;
   }
   // Presses the centre of a piece of the scene on show.
-  void press(const std::string& name) { game.press(level->current().piece(name).hitArea().centre()); }
+  void press(const std::string& name) {
+    game.press(level->current().piece(name).hitArea().centre());
+  }
   // The trace since the last call.
   std::vector<std::string> take() { return std::exchange(trace, {}); }
 
@@ -44,6 +46,14 @@ class TestGame {
     return o;
   }
 };
+
+// A player's tap at `p`: on a window of the shell that has just opened, after
+// its first moment; pressed and let go at one point.
+inline void tap(Game& game, Point p) {
+  if (!game.takesTapsNow()) game.clock().advance(Game::kFreshWindowMs);
+  game.press(p);
+  game.release(p);
+}
 
 // A scene whose set-up is a lambda, for fixtures that need one or two handlers.
 class LambdaScene : public Scene {

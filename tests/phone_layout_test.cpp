@@ -4,10 +4,15 @@
 // into its neighbour's.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "TestGame.h"
+#include "app/play/Script.h"
 #include "display/HitTest.h"
 #include "display/TapAreas.h"
 #include "frame/Game.h"
@@ -60,6 +65,43 @@ TEST(TapAreas, AButtonTakesTapsOverAThumbsSquareAndNeighboursSplitTheGap) {
   for (const Case& c : cases)
     EXPECT_EQ(hitName(window, c.at), c.reaches) << c.at.x << "," << c.at.y;
   EXPECT_EQ(window.child("panel")->hitArea().width(), 960) << "what is no button is left as drawn";
+}
+
+// A scene's small pieces: wider where nothing crowds them, never out from
+// under a cover, never into a neighbour's drawing.
+//
+//   drawer (40x30) alone; knob (20x20) sits on panel;
+//   door (a cover, no handler) drawn over key (30x30);
+//   button (40x40) beside wall (no handler, 10 away)
+TEST(TapAreas, ASmallPieceOfASceneTakesAThumbWhereNothingCrowdsIt) {
+  Clip scene("scene");
+  auto drawer = piece(scene, "drawer", Rect::of(100, 100, 40, 30));
+  auto panel = piece(scene, "panel", Rect::of(400, 100, 200, 200));
+  auto knob = piece(scene, "knob", Rect::of(490, 190, 20, 20));
+  auto key = piece(scene, "key", Rect::of(700, 400, 30, 30));
+  auto door = piece(scene, "door", Rect::of(680, 380, 70, 70), false);
+  auto button = piece(scene, "button", Rect::of(100, 400, 40, 40));
+  auto wall = piece(scene, "wall", Rect::of(150, 380, 100, 100), false);
+  widenScenePieces(scene, 80);
+
+  struct Case {
+    Point at;
+    const char* reaches;
+  } cases[] = {
+      {{81, 76}, "drawer"},                           // the square round its 40 by 30
+      {{79, 115}, ""},                                // just beyond it
+      {{460, 160}, "knob"},   {{455, 150}, "panel"},  // on the panel, nearer the knob
+      {{715, 415}, "door"},    // the door, drawn over the key, takes its taps
+      {{675, 415}, ""},        // the key reaches no further than the door
+      {{144, 420}, "button"},  // towards the wall, to the middle of the gap
+      {{146, 420}, ""},        // and no further
+  };
+  door->setVisible(true);
+  for (const Case& c : cases) EXPECT_EQ(hitName(scene, c.at), c.reaches) << c.at.x << "," << c.at.y;
+  door->setVisible(false);
+  EXPECT_EQ(hitName(scene, {745, 445}), "key")
+      << "with the door open the key takes its whole square";
+  EXPECT_EQ(hitName(scene, {675, 415}), "") << "but still not beyond the door's place";
 }
 
 // --- the shell's windows and the level's overlay on a phone -------------------
@@ -148,17 +190,47 @@ TEST(PhoneLayout, TheLevelsControlsStandBesideTheSceneAtAThumbsSize) {
   }
 }
 
+// Every piece that a walkthrough taps takes 44 CSS px on each side on the
+// smallest phone that shows a room at its whole height, 667 by 375.
+TEST(PhoneLayout, EveryPieceAWalkthroughTapsTakesAThumb) {
+  constexpr double kPxPerUnit = 375.0 / 640;
+  std::vector<std::string> small;
+  for (int n = 1; n <= Shell::kLastLevel; ++n) {
+    std::ifstream file(std::string(LOCKOUT_TESTS) + "/levels/level" + std::to_string(n) + ".play");
+    ASSERT_TRUE(file) << "level " << n << " has no walkthrough";
+    PhoneRun run;
+    std::set<std::string> seen;
+    run.game.listen([&](const Event& e) {
+      Level* level = run.game.level();
+      if (e.kind != Event::Kind::Hit || e.name.empty() || !level) return;
+      Rect a = level->current().child(e.name)->hitArea();
+      std::string where = "level " + std::to_string(n) + " scene " +
+                          std::to_string(level->currentIndex() + 1) + " " + e.name;
+      if (std::min(a.width(), a.height()) * kPxPerUnit < 44 && seen.insert(where).second)
+        small.push_back(where + " " + std::to_string(static_cast<int>(a.width() * kPxPerUnit)) +
+                        "x" + std::to_string(static_cast<int>(a.height() * kPxPerUnit)) + " px");
+    });
+    std::ostringstream trace;
+    ScriptRunner runner(run.game, trace);
+    runner.runAll(file, "level" + std::to_string(n) + ".play");
+    EXPECT_TRUE(run.game.level() && run.game.level()->won()) << "level " << n;
+  }
+  std::string list;
+  for (const auto& s : small) list += "\n  " + s;
+  EXPECT_TRUE(small.empty()) << small.size() << " tap areas under 44 px:" << list;
+}
+
 TEST(PhoneLayout, TheBarsSoundIsAButtonOfItsOwn) {
   PhoneRun run;
   run.shell.playLevel(2);
   Level& level = *run.game.level();
   Clip& sound = *level.ui.child("sound");
-  run.game.press(sound.hitArea().centre());
+  tap(run.game, sound.hitArea().centre());
   EXPECT_FALSE(run.game.soundOn);
   EXPECT_EQ(sound.frame(), 2);
   EXPECT_TRUE(level.ui.child("soundToast")->visible());
   EXPECT_EQ(run.game.currentWindow, "level") << "no hints opened";
-  run.game.press(sound.hitArea().centre());
+  tap(run.game, sound.hitArea().centre());
   EXPECT_TRUE(run.game.soundOn);
 }
 

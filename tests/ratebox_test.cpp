@@ -29,7 +29,8 @@ TEST(RateBox, DeclineOnlyCloses) {
 }
 
 // A phone turns every release into a possible click: the tap that opens the
-// prompt (a winning tap, say) must not answer it where it is let go.
+// prompt (a winning tap, say) must not answer it where it is let go, nor may
+// the taps that follow it in the prompt's first moment.
 TEST(RateBox, TheTapThatOpensThePromptDoesNotAnswerIt) {
   TestGame t;
   // Under the prompt's button lies a piece whose press opens the prompt.
@@ -38,6 +39,7 @@ TEST(RateBox, TheTapThatOpensThePromptDoesNotAnswerIt) {
   under->child("btn1")->onPress(
       [&](Clip&) { t.game.openWindow(std::make_shared<RateBox>(t.game)); });
   t.game.openWindow(under);
+  t.game.clock().advance(Game::kFreshWindowMs);
   t.game.press(button);
   Clip* prompt = t.game.topWindow();
   ASSERT_NE(prompt, under.get());
@@ -45,18 +47,53 @@ TEST(RateBox, TheTapThatOpensThePromptDoesNotAnswerIt) {
   EXPECT_EQ(t.game.topWindow(), prompt) << "the prompt stays open";
   EXPECT_FALSE(t.game.rated);
 
+  t.game.clock().advance(Game::kFreshWindowMs);
   t.game.press(button);  // a tap of its own, pressed and let go on the button
   t.game.release(button);
   EXPECT_TRUE(t.game.rated);
 }
 
+// A window that has just opened takes no tap for a moment, counted from its
+// opening, or from the lift of a finger that was down when it opened.
+TEST(RateBox, AFreshPromptTakesNoTapForAMoment) {
+  struct Case {
+    double heldMs;  // how long the finger down at the opening stays (-1: none was)
+    double tapMs;   // when the next tap comes, from the opening
+    bool answered;
+  } cases[] = {
+      {-1, 50, false},     {-1, 399, false},   {-1, 400, true}, {-1, 1200, true},
+      {1000, 1100, false}, {1000, 1250, true},  // held past the moment: a little longer
+      {100, 399, false},   {100, 400, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.heldMs) + " " + std::to_string(c.tapMs));
+    TestGame t;
+    if (c.heldMs >= 0) t.game.press({5, 5});  // a finger on the game
+    t.game.openWindow(std::make_shared<RateBox>(t.game));
+    Point button = t.game.topWindow()->child("btn1")->hitArea().centre();
+    if (c.heldMs >= 0) {
+      t.game.clock().advance(c.heldMs);
+      t.game.release({5, 5});
+    }
+    t.game.clock().advance(c.tapMs - std::max(c.heldMs, 0.0));
+    t.game.press(button);
+    t.game.release(button);
+    EXPECT_EQ(t.game.rated, c.answered);
+  }
+}
+
 TEST(RateBox, AReleaseOffTheButtonPressedIsNoClick) {
   TestGame t;
   t.game.openWindow(std::make_shared<RateBox>(t.game));
+  t.game.clock().advance(Game::kFreshWindowMs);
   Clip& box = *t.game.topWindow();
   t.game.press(box.child("btn1")->hitArea().centre());
   t.game.release(box.child("btn2")->hitArea().centre());
   EXPECT_EQ(t.game.currentWindow, "ratebox");
+  EXPECT_FALSE(t.game.rated);
+  t.game.press(box.child("btn1")->hitArea().centre());
+  t.game.cancelPress();  // the system took the touch away
+  t.game.release(box.child("btn1")->hitArea().centre());
   EXPECT_FALSE(t.game.rated);
 }
 

@@ -287,14 +287,14 @@ TEST(Shell, StartingARoomAgainAsksFirstAndDropsOnlyThatRoom) {
   twoRoomsInProgress(run);
   run.shell.openHints();
   run.shell.buyHint();
-  run.game.press(run.top().part("restart").hitArea().centre());
+  tap(run.game, run.top().part("restart").hitArea().centre());
   ASSERT_EQ(run.game.currentWindow, "confirm");
   EXPECT_NE(run.textOf("message").find("The tutorial office"), std::string::npos);
-  run.game.press(run.top().part("no").hitArea().centre());
+  tap(run.game, run.top().part("no").hitArea().centre());
   EXPECT_EQ(run.game.currentWindow, "hints") << "no: nothing is dropped";
   EXPECT_EQ(run.game.level()->inventory(), (std::vector<int>{1}));
-  run.game.press(run.top().part("restart").hitArea().centre());
-  run.game.press(run.top().part("yes").hitArea().centre());
+  tap(run.game, run.top().part("restart").hitArea().centre());
+  tap(run.game, run.top().part("yes").hitArea().centre());
   EXPECT_EQ(run.game.currentWindow, "level");
   EXPECT_TRUE(run.game.level()->inventory().empty()) << "the room starts from the start";
   EXPECT_EQ(tiersBought(run.shell, 1), 0);
@@ -309,7 +309,7 @@ TEST(Shell, StartingARoomAgainKeepsTheOtherRooms) {
     twoRoomsInProgress(run);
     run.shell.leaveLevel();  // to the level choice
     run.shell.askRestart(1);
-    run.game.press(run.top().part("yes").hitArea().centre());
+    tap(run.game, run.top().part("yes").hitArea().centre());
     EXPECT_EQ(run.game.currentWindow, "levels");
     EXPECT_FALSE(run.top().part("lv1busy").visible());
     EXPECT_TRUE(run.top().part("lv2busy").visible());
@@ -327,7 +327,7 @@ TEST(Shell, AStoreOfTheGameBeforeRoomsEachIsReadAsThatRoomsAttempt) {
   GameRun run(disk);
   EXPECT_EQ(run.game.currentWindow, "menu") << "nothing to tell";
   EXPECT_EQ(run.game.tipsNum, 2);
-  run.game.press(run.top().part("play").hitArea().centre());
+  tap(run.game, run.top().part("play").hitArea().centre());
   ASSERT_EQ(run.game.currentWindow, "level") << "Play goes back to the room";
   EXPECT_EQ(run.game.level()->inventory(), (std::vector<int>{1}));
   EXPECT_EQ(run.game.level()->currentIndex(), 5);
@@ -434,7 +434,7 @@ TEST(Shell, LanguageSwitchChangesEveryScreenAtOnce) {
   Screen& menu = run.top();
   EXPECT_EQ(*menu.part("playLabel").text(), "Play");
   run.shell.openSettings();
-  run.game.press(run.top().part("chinese").hitArea().centre());
+  tap(run.game, run.top().part("chinese").hitArea().centre());
   EXPECT_EQ(*menu.part("playLabel").text(), "开始");
   EXPECT_EQ(run.textOf("title"), "设置");
   EXPECT_EQ(run.top().part("chinese").frame(), 2);
@@ -461,6 +461,7 @@ TEST(Shell, BackLeavesARoomClosesAWindowAndEndsOnTheMenu) {
   run.shell.openHints();
   ASSERT_TRUE(run.shell.back());
   EXPECT_EQ(run.game.currentWindow, "level") << "the hints close, the room stays";
+  while (run.game.level() && run.game.level()->currentIndex() != 0) ASSERT_TRUE(run.shell.back());
   ASSERT_TRUE(run.shell.back());
   EXPECT_EQ(run.game.currentWindow, "levels") << "a room goes back to the level choice";
   EXPECT_EQ(run.game.level(), nullptr);
@@ -475,12 +476,41 @@ TEST(Shell, BackFromTheWinScreenAndTheRatingPrompt) {
   disk.text = R"({"progress": {"won": [2, 3]}})";
   GameRun run(disk);
   escapeLevel1(run);
-  ASSERT_EQ(run.game.currentWindow, "ratebox");
+  ASSERT_EQ(run.game.currentWindow, "win");
   ASSERT_TRUE(run.shell.back());
-  EXPECT_EQ(run.game.currentWindow, "win") << "the prompt closes unanswered";
+  EXPECT_EQ(run.game.currentWindow, "ratebox") << "asked as the player leaves the win";
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "levels") << "the prompt closes unanswered";
   EXPECT_FALSE(run.game.rated);
+}
+
+// Back in a room goes one step out: the held item's large view, then the
+// close-up, then the room itself; a bubble keeps the player where it is.
+TEST(Shell, BackInARoomGoesOneStepOut) {
+  Disk disk;
+  GameRun run(disk);
+  run.shell.playLevel(1);
+  run.play("wait 1\n");
+  Level& level = *run.game.level();
+  ASSERT_TRUE(level.ui.bubbleOnShow());
   ASSERT_TRUE(run.shell.back());
-  EXPECT_EQ(run.game.currentWindow, "levels");
+  EXPECT_TRUE(level.ui.bubbleOnShow());
+  EXPECT_EQ(run.game.currentWindow, "level") << "a bubble is read first";
+  run.play(kKeyTaken);
+  ASSERT_EQ(level.currentIndex(), 5);
+  run.play("select 1\n");
+  level.pressSlot(0);  // a second tap on the held item shows it large
+  ASSERT_TRUE(level.ui.bigItemOnShow());
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_FALSE(level.ui.bigItemOnShow());
+  EXPECT_EQ(level.currentIndex(), 5) << "the large view closes first";
+  const int backTo = level.backScene;
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(level.currentIndex(), backTo) << "then the close-up goes back";
+  while (run.game.level() && run.game.level()->currentIndex() != 0) ASSERT_TRUE(run.shell.back());
+  ASSERT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "levels") << "and the hub leaves the room";
+  EXPECT_TRUE(run.shell.progress().inProgress(1));
 }
 
 TEST(Shell, PlayOpensTheFirstRoomNotYetWonWithTheChoiceUnderIt) {
@@ -498,7 +528,7 @@ TEST(Shell, PlayOpensTheFirstRoomNotYetWonWithTheChoiceUnderIt) {
     Disk disk;
     disk.text = c.store;
     GameRun run(disk);
-    run.game.press(run.top().part("play").hitArea().centre());
+    tap(run.game, run.top().part("play").hitArea().centre());
     if (c.room == 0) {
       EXPECT_EQ(run.game.currentWindow, "levels");
       continue;
@@ -531,7 +561,7 @@ TEST(Shell, TheSoundSettingShowsOnTheMenuAndTheBar) {
   GameRun run(disk);
   Clip& menuIcon = run.top().part("sound");
   EXPECT_EQ(menuIcon.frame(), 1);
-  run.game.press(menuIcon.hitArea().centre());
+  tap(run.game, menuIcon.hitArea().centre());
   EXPECT_FALSE(run.game.soundOn) << "the menu's icon turns it";
   EXPECT_EQ(menuIcon.frame(), 2);
 
@@ -585,12 +615,51 @@ TEST(Shell, AStoreWithValuesOfTheWrongKindStartsFromTheDefaults) {
   }
 }
 
-TEST(Shell, ThirdFirstEscapeAsksForARatingUntilRated) {
-  Disk disk;
-  disk.text = R"({"progress": {"won": [2, 3]}})";
-  GameRun run(disk);
-  escapeLevel1(run);
-  EXPECT_EQ(run.game.currentWindow, "ratebox");
+// The prompt never opens over the tap that won: it waits until the player
+// leaves the win screen, by either of its buttons.
+TEST(Shell, ThirdFirstEscapeAsksForARatingAsTheWinIsLeft) {
+  for (const char* leave : {"levels", "next"}) {
+    SCOPED_TRACE(leave);
+    Disk disk;
+    disk.text = R"({"progress": {"won": [2, 3]}})";
+    GameRun run(disk);
+    escapeLevel1(run);
+    EXPECT_EQ(run.game.currentWindow, "win");
+    tap(run.game, run.top().part(leave).hitArea().centre());
+    ASSERT_EQ(run.game.currentWindow, "ratebox");
+    Point rate = run.game.topWindow()->child("btn1")->hitArea().centre();
+    tap(run.game, rate);
+    EXPECT_TRUE(run.game.rated);
+    EXPECT_EQ(run.game.currentWindow, std::string(leave) == "next" ? "level" : "levels");
+  }
+}
+
+// A quick second tap after the one that wins (a double tap on the exit)
+// lands where the rating prompt's button would be: it answers nothing,
+// whenever it comes.
+TEST(Shell, ASecondTapAfterTheWinningOneAnswersNothing) {
+  std::ifstream file(std::string(LOCKOUT_TESTS) + "/levels/level1.play");
+  std::string script(std::istreambuf_iterator<char>(file), {});
+  script.erase(script.find_last_not_of("\n") + 1);
+  const std::string exit = script.substr(script.rfind("press ") + 6);
+  script.erase(script.rfind("\n") + 1);             // all but the winning press
+  script.erase(0, script.find("\nlevel 1\n") + 9);  // the room is opened through the shell
+  for (double second : {650.0, 700.0, 1200.0}) {
+    SCOPED_TRACE(second);
+    Disk disk;
+    disk.text = R"({"progress": {"won": [2, 3]}})";
+    GameRun run(disk);
+    run.shell.playLevel(1);
+    run.play(script);
+    tap(run.game, run.game.level()->current().piece(exit).hitArea().centre());
+    ASSERT_TRUE(run.game.level()->won());
+    run.game.clock().advance(second);
+    Point rateAt = RateBox(run.game).child("btn1")->hitArea().centre();
+    run.game.press(rateAt);
+    run.game.release(rateAt);
+    EXPECT_FALSE(run.game.rated);
+    EXPECT_EQ(run.game.currentWindow, "win");
+  }
 }
 
 // The opened exit shows a beat before the win screen; the escape is kept
@@ -656,8 +725,8 @@ struct ArtOnTheWay : RoomArt {
   void want(int level) override { wanted.push_back(level); }
 };
 
-void pressPart(GameRun& run, const std::string& part) {
-  run.game.press(run.top().part(part).hitArea().centre());
+void tapPart(GameRun& run, const std::string& part) {
+  tap(run.game, run.top().part(part).hitArea().centre());
 }
 
 // A new player on the phone who taps room 1 in the level choice before its
@@ -666,7 +735,7 @@ struct WaitingForRoom1 {
   WaitingForRoom1() {
     run.shell.fetchArtThrough(&art);
     run.shell.openLevels();
-    pressPart(run, "lv1");
+    tapPart(run, "lv1");
   }
   Disk disk;
   GameRun run{disk};
@@ -690,7 +759,7 @@ TEST(ShellArt, ARoomWhoseArtIsOnItsWayShowsTheSignThenTheRoom) {
   EXPECT_EQ(run.game.currentWindow, "level");
   ASSERT_TRUE(run.shell.back());
   EXPECT_EQ(run.game.currentWindow, "levels") << "the sign went with the wait";
-  pressPart(run, "lv1");
+  tapPart(run, "lv1");
   EXPECT_EQ(run.game.currentWindow, "level") << "art that has come is not waited for again";
   EXPECT_EQ(art.wanted.size(), 1u);
 }
@@ -703,7 +772,7 @@ TEST(ShellArt, AResumedRoomWaitsForItsArtAndComesBackAsLeft) {
   GameRun again(disk);
   ArtOnTheWay art;
   again.shell.fetchArtThrough(&art);
-  pressPart(again, "play");
+  tapPart(again, "play");
   ASSERT_EQ(again.game.currentWindow, "fetching");
   art.come.insert(1);
   again.shell.artCame(1);
@@ -711,7 +780,7 @@ TEST(ShellArt, AResumedRoomWaitsForItsArtAndComesBackAsLeft) {
   EXPECT_EQ(again.game.level()->inventory(), (std::vector<int>{1}));
   EXPECT_EQ(again.game.level()->currentIndex(), 5);
   EXPECT_TRUE(again.shell.progress().inProgress(1)) << "the attempt was not dropped";
-  ASSERT_TRUE(again.shell.back());
+  again.shell.leaveLevel();
   EXPECT_EQ(again.game.currentWindow, "levels") << "the level choice lies under the room";
 }
 
@@ -725,7 +794,7 @@ TEST(ShellArt, APlayerWhoStopsWaitingIsNotSentIntoTheRoomLater) {
     if (std::string(how) == "back")
       ASSERT_TRUE(run.shell.back());
     else
-      pressPart(run, "back");
+      tapPart(run, "back");
     EXPECT_EQ(run.game.currentWindow, "levels");
     art.come.insert(1);
     run.shell.artCame(1);

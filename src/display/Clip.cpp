@@ -43,7 +43,9 @@ int Clip::indexInParent() const {
   return -1;
 }
 
-void Clip::gotoFrame(int frame) { frame_ = std::clamp(frame, 1, frameCount()); }
+void Clip::gotoFrame(int frame) {
+  frame_ = std::clamp(frame, 1, frameCount());
+}
 
 void Clip::setFrameBounds(std::vector<Rect> bounds) {
   if (bounds.empty()) bounds.push_back(Rect{});
@@ -60,7 +62,11 @@ void Clip::setRotation(double degrees) {
 }
 
 Rect Clip::hitArea() const {
-  Rect box = hitRect_ ? *hitRect_ : frameBounds_[frame_ - 1];
+  return tapArea_ ? *tapArea_ : drawnArea();
+}
+
+Rect Clip::drawnArea(int frame) const {
+  Rect box = hitRect_ ? *hitRect_ : frameBounds_[(frame > 0 ? frame : frame_) - 1];
   if (rotation_ == 0 || box.empty()) return box;
   Point p = pivot_ ? *pivot_ : box.centre();
   return Matrix::rotateAbout(rotation_, p).bounds(box);
@@ -86,7 +92,11 @@ void Clip::run(Clip& self, std::vector<Handler> handlers) {
   for (auto& h : handlers) h.fn(self);
 }
 
-void Clip::dispatchPress() { run(*this, press_); }
-void Clip::dispatchClick() { run(*this, click_); }
+void Clip::dispatchPress() {
+  run(*this, press_);
+}
+void Clip::dispatchClick() {
+  run(*this, click_);
+}
 
 }  // namespace lockout

@@ -75,9 +75,14 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int plusNum = 0;
 
   // Hit area of the current frame, turned by the rotation; an explicit hit
-  // rectangle from the art replaces the geometry.
+  // rectangle from the art replaces the geometry, and a tap area (a phone's
+  // wider one, in stage coordinates as it stands) replaces both.
   Rect hitArea() const;
+  // The hit area drawn, before any tap area: of `frame` (0: the current one).
+  Rect drawnArea(int frame = 0) const;
   void setHitRect(std::optional<Rect> r) { hitRect_ = r; }
+  const std::optional<Rect>& hitRect() const { return hitRect_; }
+  void setTapArea(std::optional<Rect> r) { tapArea_ = r; }
 
   // --- handlers ---
   int onPress(ClipHandler h);
@@ -117,6 +122,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool cached_ = false;
   std::optional<std::string> text_;
   std::optional<Rect> hitRect_;
+  std::optional<Rect> tapArea_;
   std::vector<Handler> press_;
   std::vector<Handler> click_;
   int nextHandlerId_ = 1;

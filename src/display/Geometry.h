@@ -58,8 +58,8 @@ struct Matrix {
 
   Point apply(Point p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
   Matrix operator*(const Matrix& m) const {
-    return {a * m.a + c * m.b,     b * m.a + d * m.b,     a * m.c + c * m.d,
-            b * m.c + d * m.d,     a * m.e + c * m.f + e, b * m.e + d * m.f + f};
+    return {a * m.a + c * m.b, b * m.a + d * m.b,     a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.e + c * m.f + e, b * m.e + d * m.f + f};
   }
   static Matrix translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
   static Matrix scale(double x, double y) { return {x, 0, 0, y, 0, 0}; }

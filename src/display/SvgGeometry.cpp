@@ -133,8 +133,8 @@ void addCubic(Point p0, Point p1, Point p2, Point p3, const Matrix& m, Rect& box
   for (int k = 1; k <= steps; ++k) {
     double t = double(k) / steps, u = 1 - t;
     double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    box.add(m.apply({a * p0.x + b * p1.x + c * p2.x + d * p3.x,
-                     a * p0.y + b * p1.y + c * p2.y + d * p3.y}));
+    box.add(m.apply(
+        {a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y}));
   }
 }
 
@@ -154,7 +154,8 @@ std::optional<double> parseLength(std::string_view text) {
   double v;
   if (!sc.number(v)) return std::nullopt;
   std::string_view rest = text.substr(sc.i);
-  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back()))) rest.remove_suffix(1);
+  while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
+    rest.remove_suffix(1);
   if (!rest.empty() && rest != "px") return std::nullopt;
   return v;
 }
@@ -180,7 +181,8 @@ std::optional<Matrix> parseTransform(std::string_view text) {
     if (open == std::string_view::npos || close == std::string_view::npos || close < open)
       return std::nullopt;
     std::string_view name = text.substr(i, open - i);
-    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+      name.remove_suffix(1);
     std::vector<double> v;
     if (!parseNumbers(text.substr(open + 1, close - open - 1), v)) return std::nullopt;
     Matrix t;
@@ -255,7 +257,8 @@ bool addPathBounds(std::string_view d, const Matrix& m, Rect& box, std::string& 
         break;
       case 'C': {
         if (!need(x1) || !need(y1) || !need(x2) || !need(y2) || !need(x) || !need(y)) return false;
-        Point c1{base.x + x1, base.y + y1}, c2{base.x + x2, base.y + y2}, to{base.x + x, base.y + y};
+        Point c1{base.x + x1, base.y + y1}, c2{base.x + x2, base.y + y2},
+            to{base.x + x, base.y + y};
         addCubic(cur, c1, c2, to, m, box);
         lastCtrl = c2;
         cur = to;
@@ -264,7 +267,8 @@ bool addPathBounds(std::string_view d, const Matrix& m, Rect& box, std::string& 
       case 'S': {
         if (!need(x2) || !need(y2) || !need(x) || !need(y)) return false;
         char p = static_cast<char>(std::toupper(static_cast<unsigned char>(prev)));
-        Point c1 = (p == 'C' || p == 'S') ? Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
+        Point c1 =
+            (p == 'C' || p == 'S') ? Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
         Point c2{base.x + x2, base.y + y2}, to{base.x + x, base.y + y};
         addCubic(cur, c1, c2, to, m, box);
         lastCtrl = c2;
@@ -282,7 +286,8 @@ bool addPathBounds(std::string_view d, const Matrix& m, Rect& box, std::string& 
       case 'T': {
         if (!need(x) || !need(y)) return false;
         char p = static_cast<char>(std::toupper(static_cast<unsigned char>(prev)));
-        Point c1 = (p == 'Q' || p == 'T') ? Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
+        Point c1 =
+            (p == 'Q' || p == 'T') ? Point{2 * cur.x - lastCtrl.x, 2 * cur.y - lastCtrl.y} : cur;
         Point to{base.x + x, base.y + y};
         addQuad(cur, c1, to, m, box);
         lastCtrl = c1;

@@ -42,7 +42,78 @@ void part(const Rect& a, const Rect& b, Rect& wa, Rect& wb) {
   }
 }
 
+// What the piece draws as it stands (its frame, its turn).
+Rect drawing(const Clip& c) {
+  return c.drawnArea();
+}
+
+Rect hull(Rect a, const Rect& b) {
+  a.add(b);
+  return a;
+}
+
+Rect meet(const Rect& a, const Rect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The square round `d`, kept out of the way of the other pieces `others`
+// (their drawings `drawn`; `self` is d's own index).
+Rect roomFor(const std::vector<ClipPtr>& others, const std::vector<Rect>& drawn, size_t self,
+             Rect wide) {
+  const Rect& d = drawn[self];
+  for (size_t j = 0; j < others.size(); ++j) {
+    const Rect& o = drawn[j];
+    const Clip& other = *others[j];
+    // A piece that neither reacts nor takes presses (a picture of a state)
+    // lets every tap through: it is no cover and no neighbour.
+    if (j == self || o.empty() || (!other.takesPresses() && !other.hasPressHandler()) ||
+        !overlap(wide, o))
+      continue;
+    if (overlap(d, o)) {
+      // Drawn over it, the other piece may hide it: the tap area keeps
+      // within what the two draw together. Beneath it, the piece is on top
+      // there anyway.
+      if (j > self) wide = meet(wide, hull(o, d));
+      continue;
+    }
+    Rect theirs = o;
+    part(d, o, wide, theirs);
+  }
+  return wide;
+}
+
 }  // namespace
+
+void widenScenePieces(Clip& scene, double least) {
+  const auto& pieces = scene.children();
+  std::vector<Rect> drawn;
+  for (const auto& c : pieces) drawn.push_back(drawing(*c));
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    Clip& c = *pieces[i];
+    const Rect& d = drawn[i];
+    c.setTapArea(std::nullopt);
+    if (!c.hasPressHandler() || d.empty() || (d.width() >= least && d.height() >= least)) continue;
+    const Rect square = atLeast(d, least);
+    Rect wide = roomFor(pieces, drawn, i, square);
+    // Kept from one side, the square grows on the other, as far as it may.
+    Rect again = wide;
+    if (double lack = least - wide.width(); lack > 0) {
+      if (wide.x0 > square.x0)
+        again.x1 += lack;
+      else
+        again.x0 -= lack;
+    }
+    if (double lack = least - wide.height(); lack > 0) {
+      if (wide.y0 > square.y0)
+        again.y1 += lack;
+      else
+        again.y0 -= lack;
+    }
+    if (again.width() != wide.width() || again.height() != wide.height())
+      wide = roomFor(pieces, drawn, i, again);
+    c.setTapArea(wide);
+  }
+}
 
 void widenTapAreas(Clip& window, double least) {
   std::vector<Clip*> buttons;

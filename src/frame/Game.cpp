@@ -113,6 +113,7 @@ Clip& Game::openWindow(ClipPtr window) {
   Clip& ref = stage_.addChild(std::move(window));
   if (phoneLayout_) widenTapAreas(ref, kThumbUnits);
   ++windowsOpened_;
+  fresh_ = FreshWindow{&ref, windowsOpened_, nowMs(), fingerDown_};
   currentWindow = ref.name();
   emit({Event::Kind::WindowOpened, 0, ref.name()});
   return ref;
@@ -131,16 +132,27 @@ void Game::playSound(std::string_view cue) {
   emit({Event::Kind::Sound, 0, std::string(cue)});
 }
 
+bool Game::takesTapsNow() const {
+  const Clip* top = topWindow();
+  if (!top || !fresh_ || fresh_->window != top || fresh_->serial != windowsOpened_) return true;
+  if (dynamic_cast<const Level*>(top)) return true;
+  return !fresh_->underFinger && nowMs() >= fresh_->openedMs + kFreshWindowMs;
+}
+
 void Game::press(Point at) {
   Clip* top = topWindow();
   pressStart_.reset();
+  fingerDown_ = true;
   auto p = pressable(at);
-  if (!top || !p) return;
+  if (!top || !p || !takesTapsNow()) return;
   // The window outlives the press, even when the press closes it (the
   // level's menu button, a notice's OK).
   ClipPtr hold = top->hold();
   pressStart_ = PressStart{windowsOpened_, top, hitTest(*top, *p)};
   if (auto* l = dynamic_cast<Level*>(top)) {
+    // A press that a bubble or the large view takes is theirs alone.
+    pressStart_->onBar = !l->ui.bubbleOnShow() && !l->ui.bigItemOnShow() && pressStart_->target &&
+                         pressStart_->target->parent() == &l->ui;
     l->press(*p);
     return;
   }
@@ -148,6 +160,13 @@ void Game::press(Point at) {
 }
 
 void Game::release(Point at) {
+  // The finger is up: a window that opened under it waits on a little longer
+  // (and at least its moment from its opening).
+  fingerDown_ = false;
+  if (fresh_ && fresh_->underFinger) {
+    fresh_->underFinger = false;
+    fresh_->openedMs = std::max(fresh_->openedMs, nowMs() - kFreshWindowMs / 2);
+  }
   auto p = pressable(at);
   if (!pressStart_ || !p) return;
   PressStart start = *pressStart_;
@@ -156,7 +175,24 @@ void Game::release(Point at) {
   if (!top || !start.target || start.windowsOpened != windowsOpened_ || top != start.window ||
       hitTest(*top, *p) != start.target)
     return;
+  if (auto* l = dynamic_cast<Level*>(top)) {
+    // The bar's buttons that act on release (the hints, the menu, the sound).
+    if (start.onBar && !l->won() && start.target->hasClickHandler()) {
+      ClipPtr hold = top->hold();
+      start.target->dispatchClick();
+    }
+    return;
+  }
   click(*p);
+}
+
+void Game::cancelPress() {
+  pressStart_.reset();
+  fingerDown_ = false;
+  if (fresh_ && fresh_->underFinger) {
+    fresh_->underFinger = false;
+    fresh_->openedMs = std::max(fresh_->openedMs, nowMs() - kFreshWindowMs / 2);
+  }
 }
 
 void Game::click(Point at) {

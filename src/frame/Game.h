@@ -54,6 +54,9 @@ class Game {
   // A thumb needs 44 CSS px; the smallest phone held sideways (640 by 360)
   // shows the phone's arrangement (1136 units wide) at 0.5625 px a unit.
   static constexpr double kThumbUnits = 80;
+  // A room's pieces: 44 CSS px on a 667 by 375 screen (0.586 px a unit),
+  // the smallest that shows the room at the screen's whole height.
+  static constexpr double kPieceThumbUnits = 76;
 
   explicit Game(GameOptions options = {});
   ~Game();
@@ -98,13 +101,26 @@ class Game {
   Clip& stage() { return stage_; }
   Clip* topWindow() const;
 
-  // Input from the front ends, in stage coordinates. `click` is a full click
-  // as such; `release` ends a press and makes it a click only when it lands
-  // on the clip the press landed on, in a window that was already open then,
-  // so the tap that opens a window never answers it.
+  // A window of the shell takes no tap in its first moment, so that a tap
+  // meant for what was there before (a double tap, a tap on a room that has
+  // just been won) never answers it.
+  static constexpr double kFreshWindowMs = 400;
+
+  // Input from the front ends, in stage coordinates. A scene's pieces (and
+  // the room's back control and item places) act on the press; a button of
+  // a window acts on the release, as a click: only when the release lands on
+  // the clip the press landed on, in a window that was already open then, so
+  // a finger that slides off a button lets it be and the tap that opens a
+  // window never answers it. A window of the shell takes no press in its
+  // first kFreshWindowMs, nor while a finger that was down when it opened
+  // stays down. `click` is a full click as such, for the tools' scripts.
   void press(Point p);
   void release(Point p);
+  // The touch was taken away (by the system, or it left the screen): no click.
+  void cancelPress();
   void click(Point p);
+  // Whether the window on top takes a tap now (see kFreshWindowMs).
+  bool takesTapsNow() const;
 
   // --- services ---
   Clock& clock() { return clock_; }
@@ -135,10 +151,22 @@ class Game {
   // elsewhere. A window opened since the press makes the release no click:
   // the count tells it apart even from a window at a reused address.
   std::uint64_t windowsOpened_ = 0;
+  // The window opened last, until it takes taps: when it opened, and
+  // whether a finger was down then and has not been lifted since.
+  struct FreshWindow {
+    const Clip* window = nullptr;
+    std::uint64_t serial = 0;
+    double openedMs = 0;
+    bool underFinger = false;
+  };
+  std::optional<FreshWindow> fresh_;
+  bool fingerDown_ = false;
+  double nowMs() const { return static_cast<double>(clock_.now()) / 1000.0; }
   struct PressStart {
     std::uint64_t windowsOpened = 0;
     const Clip* window = nullptr;
-    const Clip* target = nullptr;
+    Clip* target = nullptr;
+    bool onBar = false;  // a press on a button of a running level's bar
   };
   std::optional<PressStart> pressStart_;
 };

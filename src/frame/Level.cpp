@@ -5,6 +5,7 @@
 
 #include "display/ArtError.h"
 #include "display/HitTest.h"
+#include "display/TapAreas.h"
 #include "frame/Game.h"
 #include "frame/PressWatch.h"
 #include "frame/Scene.h"
@@ -49,6 +50,13 @@ Level::~Level() {
   game_.clock().unfollow(clock_);
 }
 
+// On a phone a small piece takes taps over a thumb's square where nothing
+// crowds it: measured again as the room changes (a handler attached or
+// taken away, a tile turned, a piece shown).
+void Level::fitTaps() {
+  if (game_.phoneLayout()) widenScenePieces(current(), Game::kPieceThumbUnits);
+}
+
 void Level::callLater(double delayMs, std::function<void()> fn) {
   clock_.callLater(delayMs, std::move(fn));
 }
@@ -73,6 +81,7 @@ void Level::showScene(int index) {
   next.setVisible(true);
   current_ = index;
   backScene = 0;
+  fitTaps();
   ui.refresh();
   game_.emit({Event::Kind::SceneShown, index, {}});
 }
@@ -164,6 +173,7 @@ void Level::press(Point at) {
   InputInProgress busy(*this);
   told({Input::Kind::Press, *p});
   const bool nothingHappened = handlePress(*p);
+  fitTaps();
   ui.noteTap(*p, nothingHappened);
   if (nothingHappened) game_.emit({Event::Kind::NothingHappens, 0, {}});
   done();

@@ -135,6 +135,7 @@ class Level : private LevelUiHolder, public Clip {
   // True when the press reached a piece of the scene that reacts and it
   // changed nothing.
   bool handlePress(Point p);
+  void fitTaps();
   // The piece of the scene on show whose handler a press at `p` runs, or nullptr.
   Clip* reacting(Point p);
   void doDeselect();

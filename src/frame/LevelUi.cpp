@@ -25,21 +25,27 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art, bo
     slots_[static_cast<size_t>(k)]->setTakesPresses(true);
     slots_[static_cast<size_t>(k)]->onPress([this, k](Clip&) { pressPlace(k); });
   }
-  auto button = [this](const char* name, std::function<void()> fn) {
+  // The finder acts on the press, as the room's pieces do; the buttons that
+  // lead out of the room or turn a setting act on the release, as a
+  // window's buttons do, so that a finger that slides off lets them be.
+  auto button = [this](const char* name, bool onRelease, std::function<void()> fn) {
     if (Clip* b = child(name)) {
       b->setTakesPresses(true);
-      b->onPress([fn = std::move(fn)](Clip&) { fn(); });
+      if (onRelease)
+        b->onClick([fn = std::move(fn)](Clip&) { fn(); });
+      else
+        b->onPress([fn = std::move(fn)](Clip&) { fn(); });
     }
   };
-  button("hint", [this] {
+  button("hint", true, [this] {
     if (onHint) onHint();
   });
-  button("menu", [this] {
+  button("menu", true, [this] {
     if (onMenu) onMenu();
   });
-  button("outline", [this] { level_.showHotspots(); });
+  button("outline", false, [this] { level_.showHotspots(); });
   if (phoneLayout)
-    button("sound", [this] {
+    button("sound", true, [this] {
       if (onSound) onSound();
     });
   bigItem_ = child("bigItem");

@@ -27,7 +27,9 @@ void Screen::refreshTexts() {
   }
 }
 
-void Screen::say(const std::string& child, const std::string& text) { part(child).setText(text); }
+void Screen::say(const std::string& child, const std::string& text) {
+  part(child).setText(text);
+}
 
 Clip& Screen::part(const std::string& child) {
   if (Clip* c = this->child(child)) return *c;
@@ -38,7 +40,9 @@ void Screen::button(const std::string& child, std::function<void()> fn) {
   Clip& b = part(child);
   b.setTakesPresses(true);
   b.removePressHandlers();
-  b.onPress([this, fn = std::move(fn)](Clip&) {
+  b.removeClickHandlers();
+  // On the release inside the button, as a phone's buttons act.
+  b.onClick([this, fn = std::move(fn)](Clip&) {
     game_.playSound("click_ui");
     fn();
   });

@@ -1,6 +1,7 @@
 // A window of the shell drawn from assets/art/ui/NAME.svg. Its <text>
 // children take their words from assets/text/shell.json under "NAME.ID" in
-// the player's language, and its buttons react to a press.
+// the player's language, and its buttons act on a click: a press and a
+// release on the same button.
 #pragma once
 
 #include <functional>

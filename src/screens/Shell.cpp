@@ -355,10 +355,9 @@ bool Shell::back() {
   Clip* top = game_.topWindow();
   if (!top || top->name() == "menu") return false;
   if (top->name() == "level") {
-    leaveLevel();
+    backInRoom(*game_.level());
   } else if (top->name() == "win") {
-    game_.removeWindow();
-    leaveLevel();
+    leaveWin(0);
   } else if (top->name() == "fetching") {
     stopWaiting();
   } else if (top->name() == "ratebox") {
@@ -369,6 +368,18 @@ bool Shell::back() {
     game_.removeWindow();  // levels, hints, settings, a notice
   }
   return true;
+}
+
+// Back in a room goes one step out, as the player's own taps would: the
+// held item's large view closes, a close-up goes back to where its back
+// control leads, and the hub leaves the room. A bubble on show keeps the
+// player where it is.
+void Shell::backInRoom(Level& level) {
+  if (level.won() || level.ui.bubbleOnShow()) return;
+  if (level.ui.bigItemOnShow()) return level.press(level.ui.bigItemPanel().centre());
+  if (Clip* back = level.ui.child("back"); back && back->visible() && level.currentIndex() != 0)
+    return level.press(back->hitArea().centre());
+  leaveLevel();
 }
 
 void Shell::record(const Level::Input& input) {
@@ -418,6 +429,11 @@ std::string Shell::oldCheckOf(Level& level) {
 
 void Shell::onEvent(const Event& e) {
   if (e.kind == Event::Kind::Win && !replaying_) justWon_ = true;
+  // One sound control on the screen: the settings' own, while they lie over
+  // the menu, whose button would show through their shade.
+  if (e.kind == Event::Kind::WindowOpened || e.kind == Event::Kind::WindowClosed)
+    if (Screen* menu = window(game_, "menu"))
+      menu->part("sound").setVisible(!window(game_, "settings"));
   // A tip that arrives (the rating's reward) shows at once in an open hints window.
   if (e.kind == Event::Kind::Tips)
     if (Screen* hints = window(game_, "hints"); hints && game_.level()) refreshHints(*hints);
@@ -452,15 +468,23 @@ void Shell::openWin(int number, bool first, double took) {
   bool hasNext = !last && findLevel(number + 1).has_value();
   win->part("next").setVisible(hasNext);
   win->part("nextLabel").setVisible(hasNext);
-  win->button("next", [this, number] { playLevel(number + 1); });
-  win->button("levels", [this] {
-    game_.removeWindow();
-    leaveLevel();
-  });
+  win->button("next", [this, number] { leaveWin(number + 1); });
+  win->button("levels", [this] { leaveWin(0); });
   game_.openWindow(win);
-  // Asked at a quiet moment, and only until the player has rated.
-  if (!game_.rated && progress_.wonCount() % 3 == 0 && first)
-    game_.openWindow(std::make_shared<RateBox>(game_));
+  // Asked once the player has looked at the win and leaves it (never over
+  // the tap that won), and only until the player has rated.
+  rateAfterWin_ = !game_.rated && progress_.wonCount() % 3 == 0 && first;
+}
+
+void Shell::leaveWin(int next) {
+  const bool rate = std::exchange(rateAfterWin_, false) && !game_.rated;
+  if (next > 0) {
+    playLevel(next);
+  } else {
+    if (Clip* top = game_.topWindow(); top && top->name() == "win") game_.removeWindow();
+    leaveLevel();
+  }
+  if (rate) game_.openWindow(std::make_shared<RateBox>(game_));
 }
 
 // --- hints -------------------------------------------------------------------
@@ -503,6 +527,7 @@ void Shell::refreshHints(Screen& hints) {
     hints.say("answer", answer);
   }
   buy.setVisible(tiers < 2);
+  buy.gotoFrame(game_.tipsNum > 0 ? 1 : 2);  // with no tip left, drawn as doing nothing
   hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer")
                                                : "hints.noTips"));
 }

@@ -63,10 +63,11 @@ class Shell {
   // Asks whether to start room `number` again; only a yes drops its attempt.
   void askRestart(int number);
   void restartRoom(int number);
-  // The player's way back (Escape on the desktop): a room goes back to the
-  // level choice, its attempt kept; a window of the shell closes, as its own
-  // close or back button does. False on the menu, where going back leaves
-  // the game.
+  // The player's way back (Escape on the desktop, the phone's back): a
+  // close-up goes back as its back control does, the held item's large view
+  // closes, a room's hub goes back to the level choice, its attempt kept; a
+  // window of the shell closes, as its own close or back button does. False
+  // on the menu, where going back leaves the game.
   bool back();
   void openHints();
   // Spends a tip on the next tier of the hint on show.
@@ -97,6 +98,9 @@ class Shell {
   void afterInput();
   void finishLevel();
   void openWin(int number, bool first, double took);
+  // Leaves the win screen for room `next`, or for the level choice (0).
+  void leaveWin(int next);
+  void backInRoom(Level& level);
   void bindLevel(Level& level);
   bool resume(Level& level, const Attempt& attempt);
   void refreshLevels(Screen& levels);
@@ -134,6 +138,7 @@ class Shell {
   std::vector<std::optional<RoomKey>> keys_;
   std::unordered_map<RoomKey, std::size_t, RoomKeyHash> seen_;
   bool justWon_ = false;
+  bool rateAfterWin_ = false;  // the win screen on show asks for a rating as it is left
   double levelOpenedMs_ = 0;
   double carriedMs_ = 0;  // time already spent in a resumed attempt
 };

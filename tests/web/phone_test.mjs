@@ -2,9 +2,12 @@
 // touch: Level 1 is chosen from the menu and played from its hub to its win
 // by taps at the places the game reports for its pieces and buttons, the
 // progress survives a reload, the offline copy starts the game with the
-// network off, and the budgets hold. At three phone sizes, in English and
-// Chinese, every control takes taps over a thumb's square beside a scene as
-// tall as the screen.
+// network off, a second visit costs a 304 at most, and the budgets hold. At
+// phone sizes, in English and Chinese, every control takes taps over a
+// thumb's square beside a scene as tall as the screen, the screen is drawn
+// to its edges, and no text is too small to read. Taps answer on release, a
+// fresh window takes no tap for a moment, and the browser's back is the
+// game's back.
 //   node phone_test.mjs WEB_FOLDER LEVEL_SCRIPT OUT_FOLDER SERVER_SCRIPT
 // (scripts/test-web runs it with playwright-core installed beside it).
 import { spawn, execFileSync } from "node:child_process";
@@ -24,10 +27,18 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
+// The server's log of requests, one "METHOD PATH STATUS" a line.
+const served = [];
+
 function serve() {
   return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [serverScript, webDir, "--port", "0"]);
+    const server = spawn(process.execPath, [serverScript, webDir, "--port", "0", "--log"]);
+    let pending = "";
     server.stdout.on("data", (d) => {
+      pending += String(d);
+      const lines = pending.split("\n");
+      pending = lines.pop();
+      for (const line of lines) if (/^[A-Z]+ \S+ \d{3}$/.test(line)) served.push(line);
       const m = /http:\/\/localhost:\d+\//.exec(String(d));
       if (m) resolve({ server, url: m[0] });
     });
@@ -46,8 +57,18 @@ async function ready(page) {
 const view = (page) => page.evaluate(() => window.lockout.view);
 const where = (page, what) => page.evaluate((w) => window.lockout.where(w), what);
 
+// A window takes no tap in its first moment: a player's next tap comes after it.
+const FRESH_MS = 450;
+const settle = (page) =>
+  page.waitForFunction((ms) => performance.now() - window.lockout.windowAt >= ms, FRESH_MS, { timeout: 5000 });
+
+// Every tap area the walkthroughs' taps reached, in stage units.
+const tapped = [];
+
 async function tapAt(page, p, what) {
   if (!p) throw new Error(`nothing to tap for "${what}"`);
+  await settle(page);
+  if (p.w !== undefined) tapped.push({ what, w: p.w, h: p.h });
   const at = await page.evaluate(([x, y]) => window.lockout.toPage(x, y), [p.x, p.y]);
   await page.touchscreen.tap(at.x, at.y);
 }
@@ -172,7 +193,7 @@ async function play(page, lines, scriptName = path.basename(scriptFile), first =
 const THUMB_PX = 44;
 const INSET_PX = 10;
 
-const touch = (page, x, y) => page.touchscreen.tap(x, y).then(() => page.waitForTimeout(60));
+const touch = (page, x, y) => settle(page).then(() => page.touchscreen.tap(x, y)).then(() => page.waitForTimeout(60));
 
 // The points 10 px inside each edge of a tap area: the middle of each edge
 // and each corner.
@@ -215,13 +236,52 @@ async function waitWindow(page, name) {
   return page.waitForFunction((n) => window.lockout.view.window === n, name, { timeout: 5000 }).then(() => true, () => false);
 }
 
-// Where the page's own sound button is, or null while it is hidden.
-const muteBox = (page) => page.evaluate(() => {
-  const b = document.getElementById("mute");
-  if (b.hidden) return null;
-  const r = b.getBoundingClientRect();
-  return { right: r.right, width: r.width, height: r.height };
+// The sound controls drawn on the screen: every piece named "sound" on show
+// (the menu's, the settings', the room's bar), shaded or not.
+const soundControls = (page) => page.evaluate(() =>
+  Array.from(document.querySelectorAll("#pieces [data-piece=sound]"))
+    .filter((w) => !w.closest("[display=none]") && w.getBoundingClientRect().width > 0).length);
+
+// The smallest text drawn by the shell's screens and the room's bar, in CSS
+// px, with its words.
+const smallestText = (page) => page.evaluate(() => {
+  let least = { px: Infinity, text: "" };
+  for (const t of document.querySelectorAll("#pieces text")) {
+    const doc = t.closest("[data-doc]");
+    if (!doc || !doc.dataset.doc.startsWith("/assets/art/ui/") || t.closest("[display=none]")) continue;
+    if (!t.textContent.trim() || t.getBoundingClientRect().width === 0) continue;
+    const px = parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a;
+    if (px < least.px) least = { px, text: t.textContent.trim() };
+  }
+  return least;
 });
+
+// Columns of the screenshot that are black from top to bottom: what the
+// screen would show beside a letterboxed game.
+async function blackColumns(page) {
+  const png = (await page.screenshot({ scale: "css" })).toString("base64");
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + data;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    let black = 0;
+    for (let x = 0; x < c.width; x++) {
+      let dark = true;
+      for (let y = 0; y < c.height && dark; y++) {
+        const i = (y * c.width + x) * 4;
+        dark = px[i] <= 12 && px[i + 1] <= 12 && px[i + 2] <= 12;
+      }
+      if (dark) black++;
+    }
+    return { black, width: c.width };
+  }, png);
+}
 
 // The topmost named piece drawn at a point of the page.
 const pieceAt = (page, x, y) => page.evaluate(([px, py]) => {
@@ -248,17 +308,21 @@ async function thumbSizes(browser, url, outDir, width, height, locale) {
       `${(stageRight - stageLeft).toFixed(0)} px wide)`);
     await shot("menu");
     await checkControls(page, `${tag} menu`);
+    // The whole screen: no black beside the game, and what is drawn readable.
+    const screenLooks = async (where) => {
+      const cols = await blackColumns(page);
+      check(cols.black === 0, `${tag} ${where}: drawn to the screen's edges (${cols.black} black columns of ${cols.width})`);
+      const text = await smallestText(page);
+      check(text.px >= 12, `${tag} ${where}: no text under 12 px (smallest "${text.text}" at ${text.px.toFixed(1)} px)`);
+      const sounds = await soundControls(page);
+      check(sounds === 1, `${tag} ${where}: one sound control on the screen (${sounds})`);
+    };
+    await screenLooks("menu");
 
     await tapInside(page, "settings");
     check(await waitWindow(page, "settings"), `${tag}: a tap inside the settings button's edge opens the settings`);
     await checkControls(page, `${tag} settings`);
-    // The page's own sound button, where there is room for it beside the game.
-    const mute = await muteBox(page);
-    if (mute) {
-      const viewLeft = (await page.evaluate(() => window.lockout.toPage(window.lockout.view.view[0], 0))).x;
-      check(mute.width >= THUMB_PX && mute.height >= THUMB_PX && mute.right <= viewLeft,
-        `${tag}: the page's sound button is a thumb wide and beside the game`);
-    }
+    await screenLooks("settings");
     await shot("settings");
     await tapInside(page, "close");
     check(await waitWindow(page, "menu"), `${tag}: a tap inside the close button's edge closes the settings`);
@@ -271,7 +335,7 @@ async function thumbSizes(browser, url, outDir, width, height, locale) {
     await page.waitForFunction(() => window.lockout.view.bubble, null, { timeout: 5000 });
     await shot("bubble");
     await checkControls(page, `${tag} room`);
-    check(!(await muteBox(page)), `${tag}: in a room the bar's sound button is the only one`);
+    await screenLooks("room");
     const advance = async () => {
       for (let i = 0; i < 40 && (await view(page)).bubble; i++) {
         await tapAt(page, await where(page, "bubble"), "bubble");
@@ -300,6 +364,7 @@ async function thumbSizes(browser, url, outDir, width, height, locale) {
     await tapInside(page, "hint");
     check(await waitWindow(page, "hints"), `${tag}: a tap inside the hint button's edge opens the hints`);
     await checkControls(page, `${tag} hints`);
+    await screenLooks("hints");
     await tapInside(page, "buy");
     await page.waitForTimeout(100);
     // The second tip's label, the longest, fits its button with room to spare.
@@ -319,6 +384,8 @@ async function thumbSizes(browser, url, outDir, width, height, locale) {
     check(await waitWindow(page, "levels"), `${tag}: a tap inside the menu button's edge leaves the room`);
     await tapInside(page, "back");
     check(await waitWindow(page, "menu"), `${tag}: a tap inside the room choice's back button's edge goes to the menu`);
+    const a = await page.evaluate(() => window.lockout.toPage(0, 0)), b = await page.evaluate(() => window.lockout.toPage(100, 0));
+    return (b.x - a.x) / 100;
   } finally {
     await context.close();
   }
@@ -462,13 +529,19 @@ async function main() {
     check(sounds > 0, "the level asked for sound cues on the way");
 
     // The progress and the sound setting are kept in localStorage.
-    await page.tap("#mute");
+    await tapAt(page, await where(page, "levels"), "the win screen's levels");
+    await waitWindow(page, "levels");
+    await tapAt(page, await where(page, "back"), "the level choice's back");
+    await waitWindow(page, "menu");
+    await tapAt(page, await where(page, "sound"), "the menu's sound");
+    await page.waitForTimeout(100);
     const stored = await page.evaluate(() => localStorage.getItem("lockout.store"));
-    check(stored !== null && JSON.parse(stored).sound === false, "the sound button writes the store to localStorage");
+    check(stored !== null && JSON.parse(stored).sound === false, "the menu's sound button writes the store to localStorage");
     await page.reload();
     await ready(page);
     check(await page.evaluate(() => localStorage.getItem("lockout.store")) === stored, "a reload keeps the store");
-    check(await page.getAttribute("#mute", "aria-pressed") === "true", "after a reload the sound stays off");
+    check((await view(page)).sound === false && (await where(page, "sound")).frame === 2,
+      "after a reload the sound stays off");
     await tapAt(page, await where(page, "levels"), "levels");
     const lv1 = await where(page, "lv1"), lv2 = await where(page, "lv2");
     check(lv1 && lv1.frame === 3 && lv2 && lv2.frame === 2, "after a reload level 1 is marked won and level 2 open");
@@ -482,7 +555,10 @@ async function main() {
     await tapAt(other, await where(other, "levels"), "levels");
     const otherLv1 = await where(other, "lv1");
     check(otherLv1 && otherLv1.frame === 3, "a second tab reads what the first saved");
-    await page.tap("#mute");
+    await tapAt(page, await where(page, "back"), "the level choice's back");
+    await waitWindow(page, "menu");
+    await tapAt(page, await where(page, "sound"), "the menu's sound");
+    await page.waitForTimeout(100);
     check(await page.evaluate(() => localStorage.getItem("lockout.store")) === stored,
       "a tab taken over by another does not overwrite its store");
     check((await view(page)).window === "notice", "the tab taken over tells its player");
@@ -595,43 +671,165 @@ async function main() {
       }
     }
     check(opened.length === 15, `offline after one visit, every room opens (${opened.join(" ")})`);
+    // A second visit online asks the network for sw.js alone, and is told
+    // it has not changed.
+    await visited.setOffline(false);
+    const before2 = served.length;
+    await visitPage.reload();
+    await ready(visitPage);
+    await visitPage.waitForTimeout(1500);
+    const second = served.slice(before2);
+    check(second.every((l) => l === "GET /sw.js 304"),
+      `a second visit sends at most the 304 of sw.js (${second.join(", ") || "nothing"})`);
     await visited.close();
 
-    // The tap that wins Level 9 (the ninth escape, so the rating prompt
-    // opens) must not answer the prompt where the finger is let go, though
-    // its button lies under the door.
+    // The tap that wins Level 9 (the ninth escape, so a rating is asked for)
+    // is followed by a second tap where the rating prompt's first button
+    // lies, 650, 700 and 1200 ms later, as a quick double tap would: none
+    // answers anything. The prompt opens only as the player leaves the win
+    // screen, takes no tap in its first moment, and a finger that slides off
+    // its button lets it be.
     await context.close();
     const rating = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
-    await rating.addInitScript(() => {
-      if (!localStorage.getItem("lockout.store"))
-        localStorage.setItem("lockout.store", JSON.stringify({ progress: { won: [1, 2, 3, 4, 5, 6, 7, 8] } }));
-    });
+    await withRoomsWon(rating, [1, 2, 3, 4, 5, 6, 7, 8]);
     const ratePage = await rating.newPage();
     await ratePage.goto(url);
     await ready(ratePage);
     const level9 = fs.readFileSync(path.join(path.dirname(scriptFile), "level9.play"), "utf8").split("\n");
     while (level9.length && !level9[level9.length - 1].trim()) level9.pop();
-    level9.pop();  // the last press, on the open door, is the tap below
+    const exit = level9.pop().trim().split(/\s+/)[1];  // the last press, on the open door, is the tap below
     await play(ratePage, level9, "level9.play");
-    // (380, 420) is on the open door and on the prompt's first button.
-    const doorAt = await ratePage.evaluate(([x, y]) => window.lockout.toPage(x, y), [380, 420]);
-    await ratePage.touchscreen.tap(doorAt.x, doorAt.y);
-    await ratePage.waitForFunction(() => window.lockout.won, null, { timeout: 5000 });
-    // The prompt opens a moment after the win, unless the tap answered it.
-    await ratePage.waitForFunction(
-      () => window.lockout.view.window === "ratebox" || JSON.parse(localStorage.getItem("lockout.store")).rated,
-      null, { timeout: 5000 });
-    await ratePage.waitForTimeout(300);
+    const exitAt = await where(ratePage, exit);
+    const rateAt = { x: 365, y: 422 };  // the prompt's first button, as ratebox.svg draws it
+    await settle(ratePage);
+    // The winning tap, then the second taps, timed in the page from the win.
+    const pts = await ratePage.evaluate(([e, r]) => [window.lockout.toPage(e.x, e.y), window.lockout.toPage(r.x, r.y)],
+      [exitAt, rateAt]);
+    await ratePage.touchscreen.tap(pts[0].x, pts[0].y);
+    await ratePage.evaluate((p) => new Promise((resolve) => {
+      const stage = document.getElementById("stage");
+      const at = (ms) => setTimeout(() => {
+        const o = { clientX: p.x, clientY: p.y, pointerId: 7, isPrimary: true, bubbles: true, pointerType: "touch" };
+        stage.dispatchEvent(new PointerEvent("pointerdown", o));
+        stage.dispatchEvent(new PointerEvent("pointerup", o));
+        if (ms === 1200) setTimeout(resolve, 100);
+      }, ms);
+      [650, 700, 1200].forEach(at);
+    }), pts[1]);
     const afterWin = JSON.parse(await ratePage.evaluate(() => localStorage.getItem("lockout.store")));
-    check((await view(ratePage)).window === "ratebox", "the tap that wins the ninth room leaves the rating prompt open");
+    let rv = await view(ratePage);
+    check(rv.window === "win" && afterWin.rated !== true && !afterWin.rewardsDue,
+      `the second tap at 650, 700 and 1200 ms after the winning one answers nothing (${rv.window}, rated ${afterWin.rated})`);
+    await ratePage.screenshot({ path: path.join(outDir, "rating-not-over-the-win.png") });
+    await tapAt(ratePage, await where(ratePage, "levels"), "the win screen's levels");
+    check(await waitWindow(ratePage, "ratebox"), "the rating prompt opens as the player leaves the win screen");
+    // At once: a tap in the prompt's first moment answers nothing.
+    await ratePage.touchscreen.tap(pts[1].x, pts[1].y);
+    await ratePage.waitForTimeout(100);
+    check((await view(ratePage)).window === "ratebox" && !JSON.parse(await ratePage.evaluate(() => localStorage.getItem("lockout.store"))).rated,
+      "a tap in the prompt's first moment answers nothing");
     await checkControls(ratePage, "844x390 rating prompt");
-    check(afterWin.rated !== true, "the tap that wins the ninth room does not answer the rating prompt");
+    // A finger pressed on the button and slid off it lets it be.
+    await settle(ratePage);
+    const btn2 = await ratePage.evaluate(() => { const p = window.lockout.where("btn2"); return window.lockout.toPage(p.x, p.y); });
+    await ratePage.mouse.move(pts[1].x, pts[1].y);
+    await ratePage.mouse.down();
+    await ratePage.mouse.move((pts[1].x + btn2.x) / 2, pts[1].y + 60, { steps: 5 });
+    await ratePage.mouse.up();
+    await ratePage.waitForTimeout(100);
+    check((await view(ratePage)).window === "ratebox" && !JSON.parse(await ratePage.evaluate(() => localStorage.getItem("lockout.store"))).rated,
+      "a slide off the rating button cancels it");
     await ratePage.screenshot({ path: path.join(outDir, "rating-after-win.png") });
+    await tapAt(ratePage, await where(ratePage, "btn1"), "btn1");
+    await ratePage.waitForTimeout(100);
+    check(JSON.parse(await ratePage.evaluate(() => localStorage.getItem("lockout.store"))).rated === true,
+      "a tap of its own on the rating button answers it, on its release");
     await rating.close();
 
+    // With no tip left, the hints' button is drawn as doing nothing, and does nothing.
+    const broke = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    await broke.addInitScript(() => {
+      if (!localStorage.getItem("lockout.store")) localStorage.setItem("lockout.store", JSON.stringify({ tipsNum: 0 }));
+    });
+    const brokePage = await broke.newPage();
+    await brokePage.goto(url);
+    await ready(brokePage);
+    await tapAt(brokePage, await where(brokePage, "levels"), "levels");
+    await openRoom(brokePage, 1);
+    await play(brokePage, ["next"], "no tips", 0);
+    await tapAt(brokePage, await where(brokePage, "hint"), "hint");
+    await waitWindow(brokePage, "hints");
+    const buy = await where(brokePage, "buy");
+    await tapAt(brokePage, buy, "buy");
+    await brokePage.waitForTimeout(100);
+    const still = await where(brokePage, "buy");
+    check(buy && buy.frame === 2 && still && still.frame === 2 && /No tips left/.test(await words(brokePage)),
+      `"No tips left" is drawn as a button that does nothing (frame ${buy && buy.frame})`);
+    await brokePage.screenshot({ path: path.join(outDir, "hints-no-tips.png") });
+    await broke.close();
+
+    // The browser's back is the game's back: a close-up goes back to the
+    // room, a window closes, the room goes to the level choice, the level
+    // choice to the menu; only on the menu does the page go.
+    const backs = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    const backPage = await backs.newPage();
+    await backPage.goto("about:blank");
+    await backPage.goto(url);
+    await ready(backPage);
+    await tapAt(backPage, await where(backPage, "levels"), "levels");
+    await openRoom(backPage, 1);
+    await play(backPage, ["next", "press goto3", "next"], "back", 0);
+    const goBack = async () => {
+      const n = await backPage.evaluate(() => window.lockout.backs || 0);
+      await backPage.evaluate(() => history.back());
+      await backPage.waitForFunction((k) => (window.lockout.backs || 0) > k, n, { timeout: 5000 }).catch(() => {});
+      await backPage.waitForTimeout(50);
+      return view(backPage);
+    };
+    check((await view(backPage)).scene > 0, "into a close-up of the first room by taps");
+    let bv = await goBack();
+    check(bv.window === "level" && bv.scene === 0, `back in a close-up goes back to the room (scene ${bv.scene})`);
+    await tapAt(backPage, await where(backPage, "hint"), "hint");
+    await waitWindow(backPage, "hints");
+    bv = await goBack();
+    check(bv.window === "level", `back in a window closes it (${bv.window})`);
+    bv = await goBack();
+    check(bv.window === "levels", `back in the room's hub goes to the level choice (${bv.window})`);
+    bv = await goBack();
+    check(bv.window === "menu", `back in the level choice goes to the menu (${bv.window})`);
+    await backPage.evaluate(() => history.back());
+    await backPage.waitForURL("about:blank", { timeout: 5000 }).catch(() => {});
+    check(backPage.url() === "about:blank", `back on the menu lets the page go (${backPage.url()})`);
+    await backs.close();
+
+    // The home screen's icons: PNGs made from the one SVG, a maskable one,
+    // and Apple's touch icon.
+    const manifest = await (await fetch(url + "manifest.webmanifest")).json();
+    const pngSize = async (file) => {
+      const bytes = Buffer.from(await (await fetch(url + file)).arrayBuffer());
+      const png = bytes.subarray(0, 8).equals(Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]));
+      return png ? `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}` : "not a PNG";
+    };
+    const icons = [];
+    for (const icon of manifest.icons.filter((i) => i.type === "image/png"))
+      icons.push(`${icon.purpose} ${icon.sizes} ${await pngSize(icon.src)}`);
+    check(["any 192x192 192x192", "any 512x512 512x512", "maskable 512x512 512x512"].every((i) => icons.includes(i)),
+      `the manifest lists PNG icons of 192 and 512 and a maskable one (${icons.join(", ")})`);
+    const indexHtml = await (await fetch(url)).text();
+    const apple = /<link rel="apple-touch-icon" href="([^"]+)"/.exec(indexHtml);
+    check(apple && apple[1].endsWith(".png") && (await pngSize(apple[1])) === "180x180",
+      `the apple-touch-icon is a PNG (${apple && apple[1]})`);
+
     // Phones held sideways, from the smallest up.
-    for (const [w, h] of [[640, 360], [667, 375], [844, 390]])
-      for (const locale of ["en-US", "zh-CN"]) await thumbSizes(browser, url, outDir, w, h, locale);
+    const scales = {};
+    for (const [w, h] of [[640, 360], [667, 375], [844, 390], [932, 430]])
+      for (const locale of ["en-US", "zh-CN"]) scales[w] = await thumbSizes(browser, url, outDir, w, h, locale);
+    // Every piece the walkthroughs here tapped takes 44 CSS px on each side
+    // at 667x375 (all walkthroughs are measured so by the C++ tests).
+    const small = tapped.filter((t) => Math.min(t.w, t.h) * scales[667] < THUMB_PX);
+    check(tapped.length > 0 && small.length === 0,
+      `every tap area of the walkthroughs played takes 44 px at 667x375 (${tapped.length} taps` +
+      `${small.length ? "; " + small.map((t) => `${t.what} ${(t.w * scales[667]).toFixed(0)}x${(t.h * scales[667]).toFixed(0)}`).join(", ") : ""})`);
 
     // Held upright, the page asks for the phone to be turned.
     const upright = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });

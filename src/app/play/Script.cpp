@@ -56,7 +56,9 @@ ScriptRunner::ScriptRunner(Game& game, std::ostream& out, bool echo, bool taps)
   });
 }
 
-ScriptRunner::~ScriptRunner() { game_.unlisten(listener_); }
+ScriptRunner::~ScriptRunner() {
+  game_.unlisten(listener_);
+}
 
 void ScriptRunner::runAll(std::istream& in, const std::string& name) {
   std::string line;
@@ -75,9 +77,15 @@ void ScriptRunner::runAll(std::istream& in, const std::string& name) {
 void ScriptRunner::pressNamed(const std::string& name) {
   Level* level = game_.level();
   Clip* piece = level->current().child(name);
-  if (!piece)
-    throw ScriptError("no child \"" + name + "\" in " + level->current().name());
-  game_.press(piece->hitArea().centre());
+  if (!piece) throw ScriptError("no child \"" + name + "\" in " + level->current().name());
+  tapAt(piece->hitArea().centre());
+}
+
+// A press and its release at one point, as a finger's tap: a room's pieces
+// act on the press, the buttons of the bar and the windows on the release.
+void ScriptRunner::tapAt(Point p) {
+  game_.press(p);
+  game_.release(p);
 }
 
 void ScriptRunner::run(const std::string& raw) {
@@ -99,8 +107,10 @@ void ScriptRunner::run(const std::string& raw) {
       int n = number(w[1], "level number");
       if (n < 1 || n > 15) throw ScriptError("level " + w[1] + " is out of range (1 to 15)");
       if (!findLevel(n)) throw ScriptError("level " + w[1] + " is not built yet");
-      if (openLevel) openLevel(n);
-      else game_.openLevel(n);
+      if (openLevel)
+        openLevel(n);
+      else
+        game_.openLevel(n);
     } else if (cmd == "press") {
       if (w.size() == 2) {
         level();
@@ -124,8 +134,8 @@ void ScriptRunner::run(const std::string& raw) {
         int presses = 0;
         while (!reached()) {
           if (&l.current() != &scene)
-            throw ScriptError(w[1] + " had not reached " + w[3] + " " + w[4] + " when the scene changed to " +
-                              l.current().name());
+            throw ScriptError(w[1] + " had not reached " + w[3] + " " + w[4] +
+                              " when the scene changed to " + l.current().name());
           if (presses++ == kUntilLimit)
             throw ScriptError(w[1] + " did not reach " + w[3] + " " + w[4] + " in " +
                               std::to_string(kUntilLimit) + " presses");
@@ -137,11 +147,11 @@ void ScriptRunner::run(const std::string& raw) {
     } else if (cmd == "tap") {
       usage(w, 3, "tap X Y");
       level();
-      game_.press({static_cast<double>(number(w[1], "x")), static_cast<double>(number(w[2], "y"))});
+      tapAt({static_cast<double>(number(w[1], "x")), static_cast<double>(number(w[2], "y"))});
     } else if (cmd == "back") {
       usage(w, 1, "back");
       Clip* back = level().ui.child("back");
-      if (back && back->visible()) game_.press(back->hitArea().centre());
+      if (back && back->visible()) tapAt(back->hitArea().centre());
     } else if (cmd == "select") {
       usage(w, 2, "select ID");
       int id = number(w[1], "item id");
@@ -152,7 +162,8 @@ void ScriptRunner::run(const std::string& raw) {
     } else if (cmd == "combine") {
       usage(w, 3, "combine A B");
       int a = number(w[1], "item id"), b = number(w[2], "item id");
-      if (!level().combine(a, b)) throw ScriptError("items " + w[1] + " and " + w[2] + " are not both held");
+      if (!level().combine(a, b))
+        throw ScriptError("items " + w[1] + " and " + w[2] + " are not both held");
     } else if (cmd == "next") {
       usage(w, 1, "next");
       if (!level().ui.bubbleOnShow()) throw ScriptError("no bubble is on show");
@@ -184,11 +195,16 @@ void ScriptRunner::run(const std::string& raw) {
     } else if (cmd == "get") {
       usage(w, 2, "get KEY");
       const std::string& key = w[1];
-      if (key == "tipsNum") out_ << "tipsNum " << game_.tipsNum << "\n";
-      else if (key == "rated") out_ << "rated " << (game_.rated ? "true" : "false") << "\n";
-      else if (key == "language") out_ << "language " << game_.language << "\n";
-      else if (key == "currentWindow") out_ << "currentWindow " << game_.currentWindow << "\n";
-      else throw ScriptError("unknown key \"" + key + "\" (tipsNum, rated, language, currentWindow)");
+      if (key == "tipsNum")
+        out_ << "tipsNum " << game_.tipsNum << "\n";
+      else if (key == "rated")
+        out_ << "rated " << (game_.rated ? "true" : "false") << "\n";
+      else if (key == "language")
+        out_ << "language " << game_.language << "\n";
+      else if (key == "currentWindow")
+        out_ << "currentWindow " << game_.currentWindow << "\n";
+      else
+        throw ScriptError("unknown key \"" + key + "\" (tipsNum, rated, language, currentWindow)");
     } else if (cmd == "rate") {
       usage(w, 1, "rate");
       game_.openWindow(std::make_shared<RateBox>(game_));

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/Geometry.h"
+
 namespace lockout {
 
 class Game;
@@ -37,6 +39,7 @@ class ScriptRunner {
 
  private:
   void pressNamed(const std::string& name);
+  void tapAt(Point p);
   Game& game_;
   std::ostream& out_;
   bool echo_;

@@ -207,6 +207,8 @@ void ShellPlayer::pressAndRelease(double x, double y, const std::string& what) {
   s << "a press at " << x << "," << y << what;
   lastAction_ = s.str();
   Game& game = run_->game;
+  // A player waits out a window's first moment, in which it takes no tap.
+  if (!game.takesTapsNow()) game.clock().advance(Game::kFreshWindowMs);
   game.press({x, y});
   // Mostly a tap; now and then the finger slides off before it lifts.
   if (below(4) != 0)

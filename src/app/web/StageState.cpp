@@ -151,9 +151,11 @@ std::string sheetKey(const std::string& file) {
 
 std::string stageState(Game& game) {
   json pieces = json::array(), sheets = json::array();
-  // A window's shade covers all that the page shows, the level's columns too.
+  // A window's shade covers all that the page shows, the level's columns and
+  // the screen's edges beyond them too, however wide the screen.
   const Rect view = stageView(game);
-  const std::string shade = rect(view, "fill=\"#000\" fill-opacity=\"0.45\"");
+  const std::string shade =
+      rect(Rect::of(-4000, -4000, 8960, 8640), "fill=\"#000\" fill-opacity=\"0.45\"");
   for (const auto& window : game.stage().children()) {
     if (!window->visible()) continue;
     if (auto* level = dynamic_cast<Level*>(window.get())) {

@@ -59,6 +59,40 @@ foreach(pack ${packs})
   # wrong is reported rather than drawn.
   file(RENAME ${out} ${OUT}/${pack}.pack)
 endforeach()
+# The home screen's pictures, drawn at build time from the one icon.svg by
+# librsvg: PNGs for the launchers that take no SVG (192 and 512 pixels), a
+# maskable one whose picture keeps inside the central circle of 80 % that a
+# launcher may cut it to, and Apple's 180-pixel touch icon, drawn to the
+# corners too since the phone rounds them itself.
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+  message(FATAL_ERROR "the phone build draws its icons with rsvg-convert: install librsvg2-bin "
+                      "(scripts/install-deps web)")
+endif()
+file(READ ${PAGE}/icon.svg icon)
+string(REGEX REPLACE "<[?]xml[^>]*>" "" icon "${icon}")
+file(WRITE ${OUT}/icon-full-bleed.svg.tmp
+  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 512 512\" width=\"512\" height=\"512\">\n"
+  "<rect width=\"512\" height=\"512\" fill=\"#23262d\"/>\n"
+  "<g transform=\"translate(256 256) scale(0.84) translate(-256 -256)\">${icon}</g>\n</svg>\n")
+foreach(icon_out "icon-192.png|192|icon.svg" "icon-512.png|512|icon.svg"
+                 "icon-maskable-512.png|512|full" "apple-touch-icon.png|180|full")
+  string(REPLACE "|" ";" parts "${icon_out}")
+  list(GET parts 0 name)
+  list(GET parts 1 px)
+  list(GET parts 2 from)
+  if(from STREQUAL "full")
+    set(from ${OUT}/icon-full-bleed.svg.tmp)
+  else()
+    set(from ${PAGE}/icon.svg)
+  endif()
+  execute_process(COMMAND ${RSVG_CONVERT} -w ${px} -h ${px} -f png -o ${OUT}/${name} ${from}
+                  RESULT_VARIABLE failed ERROR_VARIABLE why)
+  if(failed)
+    message(FATAL_ERROR "rsvg-convert could not draw ${OUT}/${name} from ${from}: ${why}")
+  endif()
+endforeach()
+file(REMOVE ${OUT}/icon-full-bleed.svg.tmp)
 # The loading view counts the bytes of what the menu waits for: the game's
 # code and the shell's pack.
 file(SIZE ${OUT}/lockout.wasm wasm_size)
@@ -66,7 +100,7 @@ file(SIZE ${OUT}/shell.pack pack_size)
 math(EXPR LOAD_BYTES "${wasm_size} + ${pack_size}")
 configure_file(${PAGE}/index.html ${OUT}/index.html @ONLY)
 file(GLOB kept RELATIVE ${OUT} ${OUT}/*.html ${OUT}/*.js ${OUT}/*.wasm ${OUT}/*.css ${OUT}/*.svg
-     ${OUT}/*.webmanifest ${OUT}/*.pack)
+     ${OUT}/*.webmanifest ${OUT}/*.pack ${OUT}/*.png)
 list(REMOVE_ITEM kept sw.js)
 list(SORT kept)
 foreach(f ${kept})

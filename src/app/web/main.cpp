@@ -64,8 +64,10 @@ const char* reply(std::string text) {
 }
 
 std::string where(const Clip& c) {
-  Point p = c.hitArea().centre();
+  Rect area = c.hitArea();
+  Point p = area.centre();
   return "{\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) +
+         ",\"w\":" + std::to_string(area.width()) + ",\"h\":" + std::to_string(area.height()) +
          ",\"frame\":" + std::to_string(c.frame()) +
          ",\"frames\":" + std::to_string(c.frameCount()) +
          ",\"rotation\":" + std::to_string(c.rotation()) + "}";
@@ -121,6 +123,19 @@ EMSCRIPTEN_KEEPALIVE void lockout_press(double x, double y) {
 // The end of a press: a click only where the core judges it a full one.
 EMSCRIPTEN_KEEPALIVE void lockout_release(double x, double y) {
   guarded("release", [&] { Game::instance().release({x, y}); });
+}
+
+// The touch was taken away (the system's gesture, or it left the page).
+EMSCRIPTEN_KEEPALIVE void lockout_cancel() {
+  guarded("cancel", [&] { Game::instance().cancelPress(); });
+}
+
+// The browser's back (the phone's back gesture): the game's own back, as the
+// desktop's Escape. 0 on the menu, where the page may go.
+EMSCRIPTEN_KEEPALIVE int lockout_back() {
+  int handled = 0;
+  guarded("back", [&] { handled = web().shell->back() ? 1 : 0; });
+  return handled;
 }
 
 // The page has written room `level`'s art into the file system.

@@ -91,11 +91,16 @@ TEST(DesktopWindow, EscapeGoesBackOneStepAndLeavesFromTheMenu) {
   EXPECT_EQ(w.game.currentWindow, "menu");
   EXPECT_TRUE(w.window.running());
 
-  // A room goes back to the level choice and keeps its attempt.
+  // A close-up goes back to the room, and the room to the level choice,
+  // keeping its attempt (a battery taken in the low cabinet).
   w.shell.openLevels();
   w.shell.playLevel(2);
-  w.game.press(w.game.level()->current().piece("goto1").hitArea().centre());
+  w.game.press(w.game.level()->current().piece("goto5").hitArea().centre());
+  w.game.press(w.game.level()->current().piece("clickZone1").hitArea().centre());
   ASSERT_TRUE(w.shell.progress().inProgress(2));
+  w.escape();
+  ASSERT_NE(w.game.level(), nullptr);
+  EXPECT_EQ(w.game.level()->currentIndex(), 0) << "the close-up goes back first";
   w.escape();
   EXPECT_TRUE(w.window.running());
   EXPECT_EQ(w.game.currentWindow, "levels");

@@ -1,8 +1,9 @@
 // The page around the game: it inlines the art into the stage's SVG, applies
 // the core's state of every piece after each event, turns touches into
-// presses in stage coordinates, runs the clock while timers are pending,
-// plays the sound cues, fetches each room's art after the menu is up and
-// keeps the service worker for offline play.
+// presses and releases in stage coordinates, maps the browser's back to the
+// game's, draws the screen to its edges, runs the clock while timers are
+// pending, plays the sound cues, fetches each room's art after the menu is up
+// and keeps the service worker for offline play.
 (function () {
   "use strict";
 
@@ -18,7 +19,8 @@
   const stage = document.getElementById("stage");
   const piecesLayer = document.getElementById("pieces");
   const sheetsLayer = document.getElementById("sheets");
-  const muteButton = document.getElementById("mute");
+  const edgesLayer = document.getElementById("edges");
+  const insetProbe = document.getElementById("insets");
   const page = {
     ready: false, won: false, shownAt: -1, events: [], marks: {}, taps: [], lastTap: "",
     toPage, toStage, where: null, controls: null, hit: null, faults: [],
@@ -60,6 +62,7 @@
   function inlineDocument(path) {
     const root = parseSvg(path);
     const group = document.createElementNS(SVGNS, "g");
+    group.dataset.doc = path;
     const named = [];
     for (const node of Array.from(root.childNodes)) {
       if (node.nodeType !== Node.ELEMENT_NODE) continue;
@@ -152,12 +155,15 @@
     });
     while (piecesLayer.childNodes.length > order.length) piecesLayer.removeChild(piecesLayer.lastChild);
     page.view = s;
-    if (s.view) setView(s.view);
-    const ownSound = s.window === "level" || s.window === "menu";
-    if (ownSound !== soundOnShow) {
-      soundOnShow = ownSound;
-      placeMute();
+    // When the window on top last changed, for the browser tests: a window
+    // takes no tap in its first moment.
+    if (s.window !== page.lastWindow) {
+      page.lastWindow = s.window;
+      page.windowAt = performance.now();
     }
+    if (s.view) setView(s.view);
+    const bottom = s.pieces.find((p) => p.doc !== undefined);
+    showEdges(bottom ? docs.get(bottom.doc) : null);
     if (s.tap) {
       const key = s.level + ":" + s.tap.serial;
       if (key !== page.lastTap && page.taps.length < 5000)
@@ -169,10 +175,7 @@
         requestAnimationFrame(() => { rippling = false; tick(); });
       }
     }
-    if (muted !== !s.sound) {
-      muted = !s.sound;
-      showMuted();
-    }
+    muted = !s.sound;
   }
 
   // --- time: the clock runs only while a timer is pending --------------------
@@ -202,22 +205,87 @@
 
   // --- input ----------------------------------------------------------------
 
+  // What the game needs on show (the stage and the room's columns) is fitted
+  // into the screen's safe area, clear of the notch and the rounded corners;
+  // the drawing goes on to the screen's edges all round.
   function setView([x, y, w, h]) {
     if (view.x === x && view.y === y && view.w === w && view.h === h) return;
     view = { x, y, w, h };
-    const box = x + " " + y + " " + w + " " + h;
-    stage.setAttribute("viewBox", box);
-    const ground = stage.querySelector("rect");
-    for (const [k, v] of [["x", x], ["y", y], ["width", w], ["height", h]]) ground.setAttribute(k, v);
-    placeMute();
+    fit();
   }
 
-  // The view scaled to fit the screen, centred; `x` and `y` are where the
-  // view's corner falls on the page.
+  function insets() {
+    const cs = getComputedStyle(insetProbe);
+    const px = (v) => parseFloat(v) || 0;
+    return { l: px(cs.paddingLeft), r: px(cs.paddingRight), t: px(cs.paddingTop), b: px(cs.paddingBottom) };
+  }
+
+  // The view scaled to fit the safe area, centred in it; `x` and `y` are
+  // where the view's corner falls on the page.
   function layout() {
-    const W = window.innerWidth, H = window.innerHeight;
-    const s = Math.min(W / view.w, H / view.h);
-    return { s, x: (W - view.w * s) / 2, y: (H - view.h * s) / 2, W, H };
+    const W = window.innerWidth, H = window.innerHeight, i = insets();
+    const sw = Math.max(1, W - i.l - i.r), sh = Math.max(1, H - i.t - i.b);
+    const s = Math.min(sw / view.w, sh / view.h);
+    return { s, x: i.l + (sw - view.w * s) / 2, y: i.t + (sh - view.h * s) / 2, W, H };
+  }
+
+  // The whole screen in stage units.
+  let drawn = [0, 0, 960, 640];
+  function fit() {
+    const l = layout();
+    drawn = [view.x - l.x / l.s, view.y - l.y / l.s, l.W / l.s, l.H / l.s];
+    stage.setAttribute("viewBox", drawn.join(" "));
+    const ground = stage.querySelector("rect");
+    for (const [k, v] of [["x", drawn[0]], ["y", drawn[1]], ["width", drawn[2]], ["height", drawn[3]]])
+      ground.setAttribute(k, v);
+    placeEdges();
+  }
+  window.addEventListener("resize", fit);
+
+  // Beyond its 960 by 640, the screen at the bottom (a room, the menu, the
+  // level choice) goes on in its own colours: its background (what it draws
+  // before its first named piece: the wall, the floor) is stretched out from
+  // its edges, one unit wide, to the screen's edges.
+  let edgeOf = null;  // the id of the background copy on show, or null
+  let edgeCount = 0;
+  function edgeSource(d) {
+    if (d.edge !== undefined) return d.edge;
+    const g = document.createElementNS(SVGNS, "g");
+    for (const node of Array.from(d.group.childNodes)) {
+      if (node.nodeType !== Node.ELEMENT_NODE) continue;
+      if (node.dataset && node.dataset.piece !== undefined) break;
+      if (DRAWABLE.has(node.localName)) g.appendChild(node.cloneNode(true));
+    }
+    d.edge = null;
+    if (!g.childNodes.length) return null;
+    g.id = "edge" + ++edgeCount;
+    sheetsLayer.appendChild(g);
+    return (d.edge = g.id);
+  }
+
+  function showEdges(d) {
+    const id = d ? edgeSource(d) : null;
+    if (id === edgeOf) return;
+    edgeOf = id;
+    placeEdges();
+  }
+
+  function placeEdges() {
+    edgesLayer.textContent = "";
+    if (!edgeOf) return;
+    const [x, y, w, h] = drawn;
+    const left = Math.max(0, -x), right = Math.max(0, x + w - 960);
+    const top = Math.max(0, -y), bottom = Math.max(0, y + h - 640);
+    const use = (t) => "<use href=\"#" + edgeOf + "\" transform=\"" + t + "\"/>";
+    // A column one unit wide, scaled by minus the width to cover: it lands
+    // mirrored beside the edge, the rest of the picture beyond the screen.
+    let band = use("");
+    if (left > 0) band += use("scale(" + -left + " 1)");
+    if (right > 0) band += use("translate(960 0) scale(" + -right + " 1) translate(-960 0)");
+    let all = band;
+    if (top > 0) all += "<g transform=\"scale(1 " + -top + ")\">" + band + "</g>";
+    if (bottom > 0) all += "<g transform=\"translate(0 640) scale(1 " + -bottom + ") translate(0 -640)\">" + band + "</g>";
+    edgesLayer.innerHTML = all;
   }
 
   function toStage(clientX, clientY) {
@@ -234,10 +302,15 @@
     return p.x >= view.x && p.y >= view.y && p.x <= view.x + view.w && p.y <= view.y + view.h;
   }
 
+  // A press on the press, a click on the release: the game decides what
+  // each reaches. A release anywhere ends the press (off the view it is no
+  // click, since nothing is there); a touch the system takes back ends it
+  // without one.
   let downId = null;
   stage.addEventListener("pointerdown", (ev) => {
     ev.preventDefault();
     startAudio();
+    keepBackInGame();
     if (!api || !ev.isPrimary) return;
     const p = toStage(ev.clientX, ev.clientY);
     if (!onStage(p)) return;
@@ -247,38 +320,53 @@
     render();
     schedule();
   });
-  stage.addEventListener("pointerup", (ev) => {
+  window.addEventListener("pointerup", (ev) => {
     if (!api || ev.pointerId !== downId) return;
     downId = null;
     const p = toStage(ev.clientX, ev.clientY);
-    if (!onStage(p)) return;
     advanceClock();
     api.release(p.x, p.y);
     render();
     schedule();
   });
-  stage.addEventListener("pointercancel", () => { downId = null; });
+  window.addEventListener("pointercancel", (ev) => {
+    if (!api || ev.pointerId !== downId) return;
+    downId = null;
+    api.cancel();
+  });
   for (const type of ["contextmenu", "dblclick", "gesturestart", "selectstart"])
     document.addEventListener(type, (ev) => ev.preventDefault());
   document.addEventListener("touchmove", (ev) => ev.preventDefault(), { passive: false });
 
-  // The sound button sits in the letterbox beside the view when there is
-  // room, so that it never covers a piece or a control; it stays away where
-  // the screen on show has a sound button of its own (the room's bar, the
-  // menu), and without room (the settings turn the sound too).
-  let soundOnShow = false;
-  function placeMute() {
-    const l = layout(), size = 44;
-    let left, top;
-    if (l.x >= size + 8) { left = (l.x - size) / 2; top = l.y + 8; }
-    else if (l.y >= size + 8) { left = l.x + 8; top = (l.y - size) / 2; }
-    muteButton.hidden = left === undefined || soundOnShow;
-    if (muteButton.hidden) return;
-    muteButton.style.left = left + "px";
-    muteButton.style.top = top + "px";
+  // --- the browser's back: the game's own back ------------------------------
+
+  // One entry of the page's history stands for "in the game": the browser's
+  // back (and the phone's back gesture) takes it, and the game goes one step
+  // back (a close-up, a window, a room); the entry is put back each time. On
+  // the menu the game has nowhere to go back to, and the page is let go. The
+  // entry is added at a tap, so that the browser counts it as the player's.
+  const GAME_ENTRY = "lockout-game";
+  let leaving = false;
+  function keepBackInGame() {
+    if (history.state && history.state.lockout === GAME_ENTRY) return;
+    // A back on the menu that found no page before this one left the player here.
+    leaving = false;
+    history.pushState({ lockout: GAME_ENTRY }, "");
   }
-  window.addEventListener("resize", placeMute);
-  placeMute();
+  window.addEventListener("popstate", () => {
+    if (!api || leaving || (history.state && history.state.lockout === GAME_ENTRY)) return;
+    advanceClock();
+    const handled = api.back();
+    render();
+    schedule();
+    page.backs = (page.backs || 0) + 1;
+    if (handled) {
+      history.pushState({ lockout: GAME_ENTRY }, "");
+    } else {
+      leaving = true;
+      history.back();
+    }
+  });
 
   // --- sound: each cue synthesized, started by the first touch ---------------
 
@@ -343,16 +431,6 @@
     }
   }
 
-  function showMuted() {
-    muteButton.setAttribute("aria-pressed", muted ? "true" : "false");
-  }
-  muteButton.addEventListener("pointerdown", (ev) => {
-    ev.preventDefault();
-    startAudio();
-    if (!api) return;
-    api.setSound(muted ? 1 : 0);
-    render();
-  });
 
   function onGameEvent(kind, number, name) {
     if (page.events.length < 5000) page.events.push([kind, number, name]);
@@ -519,6 +597,8 @@
     api = {
       press: c("lockout_press", null, ["number", "number"]),
       release: c("lockout_release", null, ["number", "number"]),
+      cancel: c("lockout_cancel", null, []),
+      back: c("lockout_back", "number", []),
       advance: c("lockout_advance", null, ["number"]),
       untilNext: c("lockout_until_next", "number", []),
       state: c("lockout_state", "string", []),
@@ -542,6 +622,7 @@
       const a = toPage(c.x0, c.y0), b = toPage(c.x1, c.y1);
       return { name: c.name, left: a.x, top: a.y, right: b.x, bottom: b.y };
     });
+    page.drawn = () => drawn.slice();
     page.hit = (clientX, clientY) => {
       const p = toStage(clientX, clientY);
       return onStage(p) ? api.hit(p.x, p.y) : "";
