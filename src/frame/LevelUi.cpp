@@ -25,9 +25,10 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art, bo
     slots_[static_cast<size_t>(k)]->setTakesPresses(true);
     slots_[static_cast<size_t>(k)]->onPress([this, k](Clip&) { pressPlace(k); });
   }
-  // The finder acts on the press, as the room's pieces do; the buttons that
-  // lead out of the room or turn a setting act on the release, as a
-  // window's buttons do, so that a finger that slides off lets them be.
+  // The finder and the large view's ways out act on the press, as the
+  // room's pieces do; the buttons that lead out of the room or turn a
+  // setting act on the release, as a window's buttons do, so that a finger
+  // that slides off lets them be.
   auto button = [this](const char* name, bool onRelease, std::function<void()> fn) {
     if (Clip* b = child(name)) {
       b->setTakesPresses(true);
@@ -50,8 +51,8 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art, bo
     });
   bigItem_ = child("bigItem");
   if (bigItem_) bigItem_->setVisible(false);
-  button("bigClose", [this] { closeBigItem(); });
-  button("bigLetGo", [this] { level_.letGo(); });
+  button("bigClose", false, [this] { closeBigItem(); });
+  button("bigLetGo", false, [this] { level_.letGo(); });
   for (const char* name : {"bigClose", "bigLetGo", "bigLetGoLabel"})
     if (Clip* c = child(name)) {
       c->setVisible(false);

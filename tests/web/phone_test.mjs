@@ -681,6 +681,15 @@ async function main() {
     const second = served.slice(before2);
     check(second.every((l) => l === "GET /sw.js 304"),
       `a second visit sends at most the 304 of sw.js (${second.join(", ") || "nothing"})`);
+    // As the browser asks when it checks for a new build: with the validators
+    // of the copy it holds.
+    const whole = await fetch(url + "sw.js");
+    const etag = whole.headers.get("etag"), modified = whole.headers.get("last-modified");
+    const byTag = await fetch(url + "sw.js", { headers: { "If-None-Match": etag } });
+    const byDate = await fetch(url + "sw.js", { headers: { "If-Modified-Since": modified } });
+    check(whole.status === 200 && etag && modified && byTag.status === 304 && byDate.status === 304 &&
+      (await byTag.arrayBuffer()).byteLength === 0,
+      `sw.js carries an ETag and a Last-Modified and is answered 304 while unchanged (${byTag.status}, ${byDate.status})`);
     await visited.close();
 
     // The tap that wins Level 9 (the ninth escape, so a rating is asked for)
@@ -690,7 +699,10 @@ async function main() {
     // screen, takes no tap in its first moment, and a finger that slides off
     // its button lets it be.
     await context.close();
-    const rating = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+    // (In Chinese, so that the win screen is seen in both languages.)
+    const rating = await browser.newContext({
+      viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: "zh-CN",
+    });
     await withRoomsWon(rating, [1, 2, 3, 4, 5, 6, 7, 8]);
     const ratePage = await rating.newPage();
     await ratePage.goto(url);
@@ -720,7 +732,7 @@ async function main() {
     let rv = await view(ratePage);
     check(rv.window === "win" && afterWin.rated !== true && !afterWin.rewardsDue,
       `the second tap at 650, 700 and 1200 ms after the winning one answers nothing (${rv.window}, rated ${afterWin.rated})`);
-    await ratePage.screenshot({ path: path.join(outDir, "rating-not-over-the-win.png") });
+    await ratePage.screenshot({ path: path.join(outDir, "won-zh.png") });
     await tapAt(ratePage, await where(ratePage, "levels"), "the win screen's levels");
     check(await waitWindow(ratePage, "ratebox"), "the rating prompt opens as the player leaves the win screen");
     // At once: a tap in the prompt's first moment answers nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "display/ArtDocument.h"
 #include "display/SvgGeometry.h"
@@ -25,8 +26,8 @@ std::string num(double v) {
 
 // One entry per named element of `clip`'s document: [shown, frame, turn,
 // pivot x, pivot y, text markup or null]. Elements whose clip was taken out
-// of the tree are hidden.
-json documentState(const Clip& clip) {
+// of the tree are hidden, and so is the one named `hidden`.
+json documentState(const Clip& clip, std::string_view hidden = {}) {
   const ArtDocument& doc = *clip.art;
   std::vector<const Clip*> byElement(doc.elements().size(), nullptr);
   for (const auto& c : clip.children())
@@ -35,7 +36,7 @@ json documentState(const Clip& clip) {
   json els = json::array();
   for (size_t i = 0; i < byElement.size(); ++i) {
     const Clip* c = byElement[i];
-    if (!c || !c->visible()) {
+    if (!c || !c->visible() || (!hidden.empty() && c->name() == hidden)) {
       els.push_back(json::array({0}));
       continue;
     }
@@ -157,8 +158,9 @@ std::string stageState(Game& game) {
       addLevel(pieces, sheets, game, *level);
       addRipple(pieces, *level);
     } else {
+      // The page's shade stands for the window's own, which covers the stage alone.
       pieces.push_back(markup(shade));
-      if (window->art) pieces.push_back(documentState(*window));
+      if (window->art) pieces.push_back(documentState(*window, "shade"));
     }
   }
   Level* level = game.level();
@@ -169,6 +171,7 @@ std::string stageState(Game& game) {
            {"scene", level ? level->currentIndex() : -1},
            {"won", level && level->won()},
            {"bubble", level && level->ui.bubbleOnShow()},
+           {"bigItem", level && level->ui.bigItemOnShow()},
            {"sound", game.soundOn},
            {"view", {view.x0, view.y0, view.width(), view.height()}}};
   if (const Tap* tap = level ? level->ui.liveTap() : nullptr)

@@ -132,13 +132,21 @@
   function render() {
     const s = JSON.parse(api.state());
     for (const path of s.sheets) inlineSheet(path);
-    const order = [];
+    let order = [];
     let f = 0;
+    // A screen with a backdrop of its own (a room, the menu, the level
+    // choice) hides all beneath it: only it and what lies above are drawn,
+    // and its backdrop goes on to the screen's edges.
+    let bottom = null;
     for (const p of s.pieces) {
       if (p.doc !== undefined) {
         const d = docs.get(p.doc) || inlineDocument(p.doc);
         if (d.named.length !== p.els.length) fault(p.doc + ": the page and the game disagree on its pieces");
         p.els.forEach((state, i) => d.named[i] && applyPiece(d.named[i], state));
+        if (edgeSource(d)) {
+          order = [];
+          bottom = d;
+        }
         order.push(d.group);
       } else {
         const g = fragments[f] || (fragments[f] = document.createElementNS(SVGNS, "g"));
@@ -162,8 +170,7 @@
       page.windowAt = performance.now();
     }
     if (s.view) setView(s.view);
-    const bottom = s.pieces.find((p) => p.doc !== undefined);
-    showEdges(bottom ? docs.get(bottom.doc) : null);
+    showEdges(bottom, s.window === "level" || s.level > 0, s.bigItem ? 0.7 : s.bubble ? 0.25 : 0);
     if (s.tap) {
       const key = s.level + ":" + s.tap.serial;
       if (key !== page.lastTap && page.taps.length < 5000)
@@ -251,22 +258,35 @@
   function edgeSource(d) {
     if (d.edge !== undefined) return d.edge;
     const g = document.createElementNS(SVGNS, "g");
+    // A backdrop spans the whole width (the room's overlay begins with its
+    // column, which is none).
+    let spans = false;
     for (const node of Array.from(d.group.childNodes)) {
       if (node.nodeType !== Node.ELEMENT_NODE) continue;
       if (node.dataset && node.dataset.piece !== undefined) break;
-      if (DRAWABLE.has(node.localName)) g.appendChild(node.cloneNode(true));
+      if (!DRAWABLE.has(node.localName)) continue;
+      g.appendChild(node.cloneNode(true));
+      if (node.localName === "rect" && Number(node.getAttribute("x") || 0) <= 0 &&
+          Number(node.getAttribute("width")) >= 960) spans = true;
     }
     d.edge = null;
-    if (!g.childNodes.length) return null;
+    if (!spans) return null;
     g.id = "edge" + ++edgeCount;
     sheetsLayer.appendChild(g);
     return (d.edge = g.id);
   }
 
-  function showEdges(d) {
+  // A room's right edge is where the scene shows beside its bar, not the
+  // strip under it; over a room the edges are shaded as the room is, by the
+  // bubble (a quarter) or the held item's large view (the overlay's 0.7).
+  let edgeAt = 959, edgeShade = 0;
+  function showEdges(d, room, shade) {
     const id = d ? edgeSource(d) : null;
-    if (id === edgeOf) return;
+    const at = room ? 871 : 959;
+    if (id === edgeOf && at === edgeAt && shade === edgeShade) return;
     edgeOf = id;
+    edgeAt = at;
+    edgeShade = shade;
     placeEdges();
   }
 
@@ -281,10 +301,14 @@
     // mirrored beside the edge, the rest of the picture beyond the screen.
     let band = use("");
     if (left > 0) band += use("scale(" + -left + " 1)");
-    if (right > 0) band += use("translate(960 0) scale(" + -right + " 1) translate(-960 0)");
+    if (right > 0)
+      band += use("translate(960 0) scale(" + -right + " 1) translate(" + -(edgeAt + 1) + " 0)");
     let all = band;
     if (top > 0) all += "<g transform=\"scale(1 " + -top + ")\">" + band + "</g>";
     if (bottom > 0) all += "<g transform=\"translate(0 640) scale(1 " + -bottom + ") translate(0 -640)\">" + band + "</g>";
+    if (edgeShade > 0)
+      all += "<rect x=\"" + x + "\" y=\"" + y + "\" width=\"" + w + "\" height=\"" + h +
+             "\" fill=\"#000\" fill-opacity=\"" + edgeShade + "\"/>";
     edgesLayer.innerHTML = all;
   }
 
