@@ -53,6 +53,7 @@ void scene1_3::onIt8() {
 void scene1_3::onIt10() {
   hide("it10");
   scene(1).hide("lockCard");
+  scene(0).hide("shelfMarker");
   lvl->addItem(4);
 }
 

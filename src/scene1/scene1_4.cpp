@@ -22,6 +22,7 @@ void scene1_4::onIt3() {
   hide("it3");
   lvl->addItem(2);
   scene(9).hide("it5");
+  if (!scene(9).visible("it4")) scene(0).hide("wallMarker");
   lvl->passAnswer(1);
 }
 

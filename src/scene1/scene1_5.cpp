@@ -26,6 +26,8 @@ void scene1_5::onIt2() {
 
 void scene1_5::onIt1() {
   hide("it1");
+  scene(7).hide("pigMarker");
+  scene(0).hide("pigMarker");
   lvl->addItem(3);
   lvl->passAnswer(2);
 }

@@ -30,6 +30,8 @@ void scene1_6::onIt2() {
   lvl->addItem(1);
   scene(9).hide("it4");
   scene(0).hide("wallKey");
+  scene(9).hide("calendarMarker");
+  if (!scene(9).visible("it5")) scene(0).hide("wallMarker");
   lvl->passAnswer(0);
 }
 
