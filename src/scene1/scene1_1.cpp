@@ -7,8 +7,7 @@ namespace scene1 {
 void scene1_1::setup() {
   hide({"it3", "it6", "it7", "it10"});
   // What the close-ups change, drawn here too; they take no presses.
-  for (const char* shows : {"wallKey", "calendarOnFloor", "lockOpen", "readerGreen", "shelfMarker",
-                            "pigMarker", "wallMarker"}) {
+  for (const char* shows : {"wallKey", "calendarOnFloor", "lockOpen", "readerGreen"}) {
     showsState(shows);
   }
   hide({"calendarOnFloor", "lockOpen", "readerGreen"});

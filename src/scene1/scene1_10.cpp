@@ -6,7 +6,7 @@ namespace scene1 {
 
 void scene1_10::setup() {
   hide({"it1", "calendarOnFloor", "readerGreen"});
-  for (const char* shows : {"calendarOnFloor", "calendarMarker", "readerGreen"}) showsState(shows);
+  for (const char* shows : {"calendarOnFloor", "readerGreen"}) showsState(shows);
   onPress("clickZone1", &scene1_10::onClickZone1);
   onPress("clickZone2", &scene1_10::onClickZone2);
 }

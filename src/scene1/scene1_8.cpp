@@ -4,7 +4,6 @@ namespace scene1 {
 
 void scene1_8::setup() {
   hide("it2");
-  showsState("pigMarker");
   onPress("clickZone", &scene1_8::onClickZone);
 }
 
