@@ -5,8 +5,8 @@ namespace scene2 {
 void scene2_5::setup() {
   hide("it1");
   hide("doorOpen");
-  showsState("it1");  // the key turned, the door swung open
-  onPress("doorHandle", [] {});  // locked: the handle does not turn
+  showsState("it1");                                    // the key turned, the door swung open
+  onPress("doorHandle", [] {});                         // locked: the handle does not turn
   onPress("doorOpen", [this] { lvl->showScene(10); });  // through the doorway: the door, and out
   onPress("clickZone", &scene2_5::onClickZone);
 }
