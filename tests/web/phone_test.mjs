@@ -370,8 +370,9 @@ async function storeSetAside(browser, url) {
     sessionStorage.setItem("full", "1");
   }, unreadable);
   await start();
-  const told = await words(page);
-  check((await view(page)).window === "notice" && told.includes("nothing is saved over it"),
+  // The message is drawn a line at a time: its words are read without the breaks.
+  const told = (await words(page)).replace(/\s+/g, "");
+  check((await view(page)).window === "notice" && told.includes("nothingissavedoverit"),
     "with the storage full, the player is told that the store is left and nothing saved over it");
   await page.screenshot({ path: path.join(outDir, "store-left-in-place.png") });
   await page.tap("#mute");
