@@ -1,12 +1,15 @@
 #include "app/art/Conventions.h"
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 
+#include "app/play/Script.h"
 #include "display/ArtDocument.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -205,6 +208,66 @@ bool isRulesName(const std::string& name) {
   static const std::regex rules(
       R"(^((it|goto|clickZone|LED|bright|dark|pin)\d*|gotoWin|hitZone)$)");
   return std::regex_match(name, rules);
+}
+
+std::vector<std::string> checkExitOpening(Game& game, const LevelDef& def,
+                                          const std::filesystem::path& walkthrough) {
+  std::ifstream in(walkthrough);
+  if (!in) return {};
+  std::vector<std::string> warnings;
+  std::ostringstream trace;
+  ScriptRunner runner(game, trace);
+  bool opened = false;
+  const int listener = game.listen([&opened](const Event& e) {
+    if (e.kind == Event::Kind::Sound && e.name == "open") opened = true;
+  });
+  std::string line;
+  try {
+    while (!opened && std::getline(in, line)) {
+      Level* level = game.level();
+      const int at = level ? level->currentIndex() : -1;
+      std::set<std::string> shownBefore;
+      if (level)
+        for (const auto& c : level->current().children())
+          if (c->visible()) shownBefore.insert(c->name());
+      // The level is opened as defined here (the check's own, lenient one).
+      if (line.rfind("level ", 0) == 0)
+        game.openLevel(def);
+      else
+        runner.run(line);
+      if (!opened || !level || game.level() != level) continue;
+      Scene& s = level->returnScene(at);
+      // Taken elsewhere by the press itself: the player sees the exit where it went.
+      if (level->currentIndex() != at || level->won()) break;
+      std::vector<std::string> opening;
+      for (const auto& c : s.children())
+        if (c->visible() && !c->name().empty() && !shownBefore.count(c->name()))
+          opening.push_back(c->name());
+      if (opening.empty()) {
+        warnings.push_back(s.name() + ": exit: the press that opens the way out (" + line +
+                           ") shows nothing open in this view");
+        break;
+      }
+      bool leads = false;
+      for (const auto& name : opening) {
+        Clip& piece = s.piece(name);
+        if (!piece.hasPressHandler() || piece.hitArea().empty()) continue;
+        level->press(piece.hitArea().centre());
+        leads = level->won() || level->currentIndex() != at;
+        if (leads) break;
+      }
+      if (!leads)
+        warnings.push_back(s.name() + ": child " + opening.front() +
+                           ": exit: the exit opened here, yet a tap on its opening does not "
+                           "lead on; it should show the hub (or go through)");
+    }
+  } catch (const std::exception& e) {
+    warnings.push_back(walkthrough.filename().string() +
+                       ": exit: the walkthrough stops: " + e.what());
+  }
+  game.unlisten(listener);
+  if (game.level()) game.closeLevel();
+  return warnings;
 }
 
 ConventionReport checkConventions(Game& game, const LevelDef& def) {
