@@ -310,7 +310,7 @@ TEST(ArtCheck, ChevronsOnlyMoveBetweenWallsAndMarkersSitInTheirWayIn) {
   for (const char* fine : {"scene94_1: child goto1", "scene94_2: child goto1",
                            "scene94_1: child goto4", "scene94_1: background before goto"})
     EXPECT_FALSE(tells(w, fine)) << fine;
-  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+  EXPECT_FALSE(tells(report.faults, "scene94_1: child goto"));
 }
 
 // A presentation piece that answers a tap changes nothing but the view on
@@ -380,6 +380,15 @@ TEST(ArtCheck, AnExitOpenedInItsCloseUpShowsOpenThereAndItsOpeningLeadsOn) {
                         }));
             }),
             std::vector<std::string>{});
+}
+
+TEST(ArtCheck, AWheelSetsEveryValueInOneTypeface) {
+  const auto faults = checkConventionRoom({}).faults;
+  EXPECT_TRUE(tells(faults,
+                    "scene94_1: child it2: typeface: frame 3 sets its value in DejaVu Serif, "
+                    "frame 1 in DejaVu Sans"));
+  EXPECT_FALSE(tells(faults, "scene94_1: child it3"))
+      << "a blank start and a smaller \"10\" keep the face";
 }
 
 TEST(ArtCheck, RulesNamesAreTheRoomsOwnAndEveryOtherNameIsAPresentationPiece) {

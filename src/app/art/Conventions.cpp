@@ -202,6 +202,56 @@ void checkPresentationPresses(Level& level, Probe& probe, Game& game,
   }
 }
 
+// The typeface of every value a piece shows, frame by frame: its texts'
+// family and weight. A frame without text (a blank start) shows no value.
+std::set<std::string> typefacesOf(const std::string& frame) {
+  static const std::regex text(R"(<text\b([^>]*)>)");
+  static const std::regex family(R"re(font-family="([^"]*)")re");
+  static const std::regex weight(R"re(font-weight="([^"]*)")re");
+  std::set<std::string> out;
+  for (auto it = std::sregex_iterator(frame.begin(), frame.end(), text);
+       it != std::sregex_iterator(); ++it) {
+    const std::string attrs = (*it)[1].str();
+    std::smatch f, w;
+    std::regex_search(attrs, f, family);
+    std::regex_search(attrs, w, weight);
+    out.insert((f.empty() ? std::string("the default face") : f[1].str()) +
+               (w.empty() ? std::string() : ", " + w[1].str()));
+  }
+  return out;
+}
+
+// A wheel, a read-out or any piece that steps through values sets them all
+// in one typeface: a value in another face reads as another kind of thing.
+void checkTypefaces(Level& level, std::vector<std::string>& faults) {
+  for (int i = 0; i < level.sceneCount(); ++i) {
+    Scene& s = level.returnScene(i);
+    if (!s.art) continue;
+    const auto& els = s.art->elements();
+    for (size_t k = 0; k < els.size(); ++k) {
+      const int frames = static_cast<int>(els[k].frameBounds.size());
+      std::set<std::string> first;
+      int firstFrame = 0;
+      for (int f = 1; f <= frames && frames > 1; ++f) {
+        std::string svg;
+        s.art->writeElement(svg, static_cast<int>(k), f, nullptr);
+        auto faces = typefacesOf(svg);
+        if (faces.empty()) continue;
+        if (first.empty()) {
+          first = std::move(faces);
+          firstFrame = f;
+        } else if (faces != first) {
+          faults.push_back(finding(s, els[k].id, "typeface",
+                                   "frame " + std::to_string(f) + " sets its value in " +
+                                       *faces.begin() + ", frame " + std::to_string(firstFrame) +
+                                       " in " + *first.begin() + "; one typeface in every frame"));
+          break;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool isRulesName(const std::string& name) {
@@ -281,6 +331,7 @@ ConventionReport checkConventions(Game& game, const LevelDef& def) {
   }
   Probe probe(game, def);
   checkPresentationPresses(*level, probe, game, report.faults);
+  checkTypefaces(*level, report.faults);
   checkChevrons(*level, probe, report.warnings);
   checkMarkers(*level, report.warnings);
   return report;

@@ -1,7 +1,7 @@
 // The part of the room conventions (assets/art/STYLE.md, "The same way in
 // every room") that a program can see: how chevrons and "+" markers are
-// used, and that a presentation piece which answers taps changes nothing but
-// the view on show. Each probe plays a press in a level of its own, freshly
+// used, that a presentation piece which answers taps changes nothing but
+// the view on show, and that a piece's values share one typeface. Each probe plays a press in a level of its own, freshly
 // set up, so that no probe sees what another did.
 #pragma once
 
