@@ -442,10 +442,19 @@ async function storeSetAside(browser, url) {
   check((await view(page)).window === "notice" && told.includes("nothingissavedoverit"),
     "with the storage full, the player is told that the store is left and nothing saved over it");
   await page.screenshot({ path: path.join(outDir, "store-left-in-place.png") });
-  await page.tap("#mute");
+  // A save: the notices read, the menu's sound turned.
+  const save = async () => {
+    for (let i = 0; i < 5 && (await view(page)).window === "notice"; i++) {
+      await tapAt(page, await where(page, "ok"), "the notice's OK");
+      await page.waitForTimeout(100);
+    }
+    await tapAt(page, await where(page, "sound"), "the menu's sound");
+    await page.waitForTimeout(100);
+  };
+  await save();
   check(await stored() === unreadable, "with the storage full, a save leaves the unreadable store whole");
   await page.evaluate(() => sessionStorage.setItem("full", "0"));
-  await page.tap("#mute");
+  await save();
   const after = await asides();
   const now = await stored();
   check(after.length === 1 && after[0] === unreadable, "once there is room, the next save sets the store aside first");
