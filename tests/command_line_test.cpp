@@ -120,7 +120,9 @@ TEST(CommandLines, EachBadOneGivesOneClearLineAndANonZeroExit) {
       {"lockout-art", "render scene2_1" + svg, 1, "bad x \"1e-999\"",
        assets("art/scene2/scene2_1.svg", "id=\"goto1\" x=\"222\"", "id=\"goto1\" x=\"1e-999\"")},
       {"lockout-art", "render hints" + svg, 1, "data-wrap",
-       assets("art/ui/hints.svg", "data-wrap=\"46\"", "data-wrap=\"1e300\"")},
+       assets("art/ui/hints.svg", "data-wrap=\"56\"", "data-wrap=\"1e300\"")},
+      {"lockout-art", "render hints" + svg, 1, "data-lines",
+       assets("art/ui/hints.svg", "data-lines=\"11\"", "data-lines=\"2.5\"")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.args);
