@@ -465,8 +465,8 @@ async function main() {
     const cues = await page.evaluate(() => [...new Set(window.lockout.events.filter((e) => e[0] === 3)
       .map((e) => e[2]))]);
     cues.push("nothing", "do_screw", "broken_pig", "wall", "gas", "water", "oven", "balloon", "car");
-    const lengths = await page.evaluate((names) => names.map((n) => window.lockout.cueLength(n)), cues);
-    const silent = cues.filter((c, i) => !(lengths[i] > 0));
+    const peaks = await page.evaluate((names) => names.map((n) => window.lockout.cuePeak(n)), cues);
+    const silent = cues.filter((c, i) => !(peaks[i] > 0.1));
     check(silent.length === 0, `every cue has its own sound on the phone (none for: ${silent.join(", ")})`);
 
     // The progress and the sound setting are kept in localStorage.

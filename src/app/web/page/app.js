@@ -297,14 +297,22 @@
     if (audio.state === "suspended") audio.resume();
   }
 
+  // The cue's samples at `rate`, copied out of the game's memory; empty for
+  // a cue the game does not know.
+  function cueSamples(name, rate) {
+    const count = api ? api.cue(name, rate) : 0;
+    if (count <= 0) return new Float32Array(0);
+    const at = api.cueSamples() / 4;
+    return api.heap().slice(at, at + count);
+  }
+
   function cueBuffer(name) {
     if (!cueBuffers.has(name)) {
-      const count = api ? api.cue(name, audio.sampleRate) : 0;
+      const samples = cueSamples(name, audio.sampleRate);
       let buffer = null;
-      if (count > 0) {
-        const at = api.cueSamples() / 4;
-        buffer = audio.createBuffer(1, count, audio.sampleRate);
-        buffer.getChannelData(0).set(api.heap().subarray(at, at + count));
+      if (samples.length > 0) {
+        buffer = audio.createBuffer(1, samples.length, audio.sampleRate);
+        buffer.getChannelData(0).set(samples);
       }
       cueBuffers.set(name, buffer);
     }
@@ -524,8 +532,8 @@
       const a = toPage(c.x0, c.y0), b = toPage(c.x1, c.y1);
       return { name: c.name, left: a.x, top: a.y, right: b.x, bottom: b.y };
     });
-    // For the browser tests: how many samples the game makes for a cue.
-    page.cueLength = (name) => api.cue(name, 44100);
+    // For the browser tests: the loudest sample the page gets for a cue.
+    page.cuePeak = (name) => cueSamples(name, 44100).reduce((m, v) => Math.max(m, Math.abs(v)), 0);
     page.hit = (clientX, clientY) => {
       const p = toStage(clientX, clientY);
       return onStage(p) ? api.hit(p.x, p.y) : "";
