@@ -547,7 +547,8 @@ void Shell::refreshHints(Screen& hints) {
   hints.say("nudge", words.nudge);
   hints.say("answer", answerBelow(hints.lines("nudge").size(), words.answer));
   offer(tiers < 2);
-  hints.part("buy").gotoFrame(game_.tipsNum > 0 ? 1 : 2);  // with no tip left, drawn as doing nothing
+  hints.part("buy").gotoFrame(game_.tipsNum > 0 ? 1
+                                                : 2);  // with no tip left, drawn as doing nothing
   hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer")
                                                : "hints.noTips"));
 }

@@ -90,14 +90,17 @@ void ScriptRunner::runAll(std::istream& in, const std::string& name) {
 void ScriptRunner::pressNamed(const std::string& name) {
   Level* level = game_.level();
   Clip* piece = level->current().child(name);
-  if (!piece)
-    throw ScriptError("no child \"" + name + "\" in " + level->current().name());
+  if (!piece) throw ScriptError("no child \"" + name + "\" in " + level->current().name());
   pressAt(piece->hitArea().centre());
 }
 
 void ScriptRunner::pressAt(Point at) {
+  // A player taps a window once it takes taps, after its first moment.
+  if (tapsLift && !game_.takesTapsNow()) game_.clock().advance(Game::kFreshWindowMs);
+  // A finger's tap: a room's pieces act on the press, the buttons of the bar
+  // and of the windows on the release.
   game_.press(at);
-  if (tapsLift) game_.release(at);
+  game_.release(at);
 }
 
 void ScriptRunner::run(const std::string& raw) {

@@ -12,8 +12,6 @@
 
 #include "display/Geometry.h"
 
-#include "display/Geometry.h"
-
 namespace lockout {
 
 class Clip;
@@ -52,9 +50,10 @@ class ScriptRunner {
   // before the player's own; true when the command was carried out.
   std::function<bool(const std::vector<std::string>& words)> command;
   // Every press is a whole tap, lifted where it went down, as a finger
-  // does: the shell's windows answer the lift.
+  // does: the shell's windows answer the lift. With the whole shell on show
+  // a tap also waits out a window's first moment, as a player does.
   bool tapsLift = false;
-  // A press at `at`, lifted there too when taps lift.
+  // A tap at `at`: pressed, and lifted there too.
   void pressAt(Point at);
 
  private:

@@ -168,6 +168,8 @@ void ShellSession::tellSaved() {
 }
 
 void ShellSession::tap(double x, double y) {
+  // A player taps a window once it takes taps, after its first moment.
+  if (!game_->takesTapsNow()) game_->clock().advance(Game::kFreshWindowMs);
   game_->press({x, y});
   game_->release({x, y});
 }
