@@ -11,11 +11,10 @@ constexpr int kArrowTargets[] = {3, 13, 1, 14, 2, 5, 7, 11};
 
 void scene11_1::setup() {
   hide({"it1", "it3", "it4", "it5", "it6", "it7"});
-  // Pictures that follow the close-ups: the opened lockers and safe, the lit vending machine.
-  // The solved lamp panel in the red locker, and the marker by the shelf until the battery is
-  // taken.
+  // Pictures that follow the close-ups: the opened lockers and safe, the lit vending machine,
+  // the solved lamp panel in the red locker.
   for (auto name : {"locker1Open", "locker2Open", "locker3Open", "safeOpen", "vendingLit",
-                    "trayDriver", "panelSolved", "shelfMarker"})
+                    "trayDriver", "panelSolved"})
     showsState(name);
   hide({"locker1Open", "locker2Open", "locker3Open", "safeOpen", "vendingLit", "trayDriver",
         "panelSolved"});

@@ -10,7 +10,7 @@ void scene11_6::onIt1() {
   removeHandler("it1");
   hide("it1");
   lvl->addItem(6);
-  scene(0).hide({"it2", "shelfMarker"});  // nothing left to look at on the shelf
+  scene(0).hide("it2");
 }
 
 }  // namespace scene11
