@@ -21,6 +21,8 @@ namespace {
 
 // Long enough for every timer a room sets after a press to have fired.
 constexpr double kSettleMs = 10'000;
+// How far a taken-back attempt and the whole one are played on, side by side.
+constexpr int kTakeBackInputs = 24;
 
 // Pieces (or buttons) of a window that a press would make react.
 std::vector<const Clip*> liveParts(const Clip& window) {
@@ -128,6 +130,11 @@ void ShellPlayer::start() {
     }
     if (e.kind == Event::Kind::Win && !r.game.replaying) ++wins_[level->number()];
   });
+  r.shell.onTakeBack = [this, &r](const std::vector<KeptInput>& played, std::size_t kept) {
+    Level* level = r.game.level();
+    if (level)
+      takeBack_ = TakeBack{level->number(), r.game.phoneLayout(), r.game.language, played, kept};
+  };
   r.shell.start();
 }
 
@@ -320,9 +327,26 @@ void ShellPlayer::step() {
   check();
 }
 
+// The shortened attempt and the whole one, played on with the same inputs,
+// must tell the same: drawn from a stream of their own, so that the run's
+// own events stay what its seed makes them.
+void ShellPlayer::checkTakeBack() {
+  TakeBack t = *std::exchange(takeBack_, std::nullopt);
+  std::uint64_t seed = state_ ^ static_cast<std::uint64_t>(events_) * 0x2545F4914F6CDD1Dull;
+  if (auto d = playBothOn(t, seed, kTakeBackInputs, shelf_))
+    fail("the inputs taken back were not idle: " + *d);
+}
+
 void ShellPlayer::check() {
   Running& r = *run_;
   if (r.eventFault) fail(*std::exchange(r.eventFault, std::nullopt));
+  if (takeBack_) checkTakeBack();
+  if (const auto& resumed = r.shell.lastResume();
+      resumed && (resumed->kept < resumed->of || !resumed->sameState))
+    fail("the room came back " + (resumed->kept < resumed->of
+                                      ? "with " + std::to_string(resumed->kept) + " of its " +
+                                            std::to_string(resumed->of) + " inputs"
+                                      : std::string("in another state than it was left in")));
   Clip* top = r.game.topWindow();
   if (!top) fail("no window is open");
   if (r.game.currentWindow != top->name())

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/random/RandomPlay.h"
+#include "app/random/TakeBack.h"
 #include "frame/AssetShelf.h"
 
 namespace lockout {
@@ -82,6 +83,9 @@ class ShellPlayer {
   long events_ = 0, runs_ = 0, restarts_ = 0, inRun_ = 0;
   std::map<int, long> wins_;
   std::string lastAction_;
+  // The last time the shell took inputs back, until it is played on both ways.
+  std::optional<TakeBack> takeBack_;
+  void checkTakeBack();
   std::int64_t wallMs_ = 1'700'000'000'000;  // the player's wall clock, moved with the game's
 };
 
