@@ -1,9 +1,11 @@
 #include "app/random/TakeBack.h"
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 #include <thread>
 
+#include "app/play/Script.h"
 #include "app/random/RoomState.h"
 #include "frame/Events.h"
 #include "frame/Game.h"
@@ -11,6 +13,7 @@
 #include "frame/RoomState.h"
 #include "frame/Scene.h"
 #include "screens/Replay.h"
+#include "screens/Shell.h"
 
 namespace lockout {
 
@@ -142,10 +145,21 @@ std::optional<std::string> compare(const TakeBack& t, std::uint64_t seed, int in
     Replayed whole(t, t.played.size(), shelf);
     wholeAtStart = playerKey(*whole.level);
     Draw draw{seed};
-    for (int i = 0; i < inputs && !whole.level->won(); ++i) {
-      steps.push_back(choose(*whole.level, draw));
-      whole.game.clock().advance(steps.back().waitMs);
-      whole.level->apply(steps.back().input);
+    // First the inputs taken back, once more on both: were they idle, they
+    // tell the same again. Then inputs at random.
+    for (std::size_t i = t.kept; i < t.played.size(); ++i) {
+      double gap = i > t.kept ? t.played[i].atMs - t.played[i - 1].atMs : 0.0;
+      steps.push_back({std::clamp(gap, 0.0, kReplayGapMs), t.played[i].input});
+    }
+    const std::size_t takenBack = steps.size();
+    for (std::size_t i = 0; i < takenBack + static_cast<std::size_t>(inputs); ++i) {
+      if (whole.level->won()) {
+        steps.resize(i);
+        break;
+      }
+      if (i >= takenBack) steps.push_back(choose(*whole.level, draw));
+      whole.game.clock().advance(steps[i].waitMs);
+      whole.level->apply(steps[i].input);
       traces.push_back(std::exchange(whole.trace, {}));
       keys.push_back(playerKey(*whole.level));
       states.push_back(roomState(*whole.level));
@@ -157,8 +171,9 @@ std::optional<std::string> compare(const TakeBack& t, std::uint64_t seed, int in
   for (size_t i = 0; i < steps.size(); ++i) {
     kept.game.clock().advance(steps[i].waitMs);
     kept.level->apply(steps[i].input);
-    std::string after =
-        "after " + std::to_string(i + 1) + " more inputs (the last " + told(steps[i].input) + "), ";
+    std::string after = "after " + std::to_string(i + 1) + " more inputs (the last " +
+                        told(steps[i].input) +
+                        (i < t.played.size() - t.kept ? ", one of those taken back" : "") + "), ";
     if (auto d = firstDifference(traces[i], kept.trace))
       return where.str() + after + "the kept attempt tells otherwise: " + *d;
     kept.trace.clear();
@@ -169,7 +184,80 @@ std::optional<std::string> compare(const TakeBack& t, std::uint64_t seed, int in
   return std::nullopt;
 }
 
+// One step of the seeking player: as `choose`, but back and the bubble far
+// more often, so that the room keeps coming back to where it was.
+void seekStep(Game& game, Draw& draw) {
+  Level& level = *game.level();
+  int roll = draw.below(100);
+  if (roll < 25) {
+    // A look and back: into what a piece leads to, through its bubbles,
+    // and back out.
+    auto pieces = level.hotspots();
+    if (pieces.empty()) return;
+    game.press(centreOf(pieces[static_cast<size_t>(draw.below(static_cast<int>(pieces.size())))]));
+    while (game.level() == &level && level.finishBubble()) {
+    }
+    if (Clip* back = level.ui.child("back"); back && back->visible() && game.level() == &level)
+      game.press(back->hitArea().centre());
+  } else if (roll < 35) {
+    if (Clip* back = level.ui.child("back"); back && back->visible())
+      game.press(back->hitArea().centre());
+  } else if (roll < 42 && level.ui.bubbleOnShow()) {
+    level.finishBubble();
+  } else if (roll < 48) {
+    game.clock().advance(draw.below(1500));
+  } else {
+    Step step = choose(level, draw);
+    game.clock().advance(step.waitMs);
+    level.apply(step.input);
+  }
+}
+
 }  // namespace
+
+std::optional<std::string> seekTakeBacks(int level, const std::vector<std::string>& walkthrough,
+                                         std::uint64_t seed, int events,
+                                         std::shared_ptr<AssetShelf> shelf) {
+  Draw draw{seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(level)};
+  GameOptions o;
+  o.shelf = shelf;
+  o.phoneLayout = seed % 2 == 1;
+  o.wallClock = [] { return std::int64_t{1'700'000'000'000}; };
+  Game game(std::move(o));
+  Shell shell(game);
+  shell.start();
+  std::optional<TakeBack> pending;
+  shell.onTakeBack = [&](const std::vector<KeptInput>& played, std::size_t kept) {
+    pending = TakeBack{level, game.phoneLayout(), game.language, played, kept};
+  };
+  std::ostringstream trace;
+  ScriptRunner runner(game, trace);
+  runner.openLevel = [&shell](int number) { shell.playLevel(number); };
+  const int cut = draw.below(static_cast<int>(walkthrough.size()));
+  for (int i = 0; i < cut; ++i) runner.run(walkthrough[static_cast<size_t>(i)]);
+  if (!game.level()) shell.playLevel(level);
+  const std::string where = "seed " + std::to_string(seed) + ", after " + std::to_string(cut) +
+                            " lines of the walkthrough, ";
+  for (int e = 0; e < events; ++e) {
+    // A press on the overlay's buttons may have opened the hints or left
+    // the room: back to it, as a player would (the room then resumes).
+    while (game.currentWindow != "level" && shell.back()) {
+    }
+    if (!game.level()) {
+      shell.playLevel(level);
+      const auto& r = shell.lastResume();
+      if (r && (r->kept < r->of || !r->sameState))
+        return where + std::to_string(e) + " events on: the room came back otherwise";
+    }
+    if (!game.level() || game.level()->won() || game.currentWindow != "level") break;
+    seekStep(game, draw);
+    if (!pending) continue;
+    TakeBack t = *std::exchange(pending, std::nullopt);
+    if (auto d = playBothOn(t, draw.next(), 24, shelf))
+      return where + std::to_string(e + 1) + " events on: " + *d;
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> playBothOn(const TakeBack& takeBack, std::uint64_t seed, int inputs,
                                       std::shared_ptr<AssetShelf> shelf) {

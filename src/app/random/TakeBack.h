@@ -34,4 +34,14 @@ struct TakeBack {
 std::optional<std::string> playBothOn(const TakeBack& takeBack, std::uint64_t seed, int inputs,
                                       std::shared_ptr<AssetShelf> shelf);
 
+// Looks for take-backs that are not idle in one level: through the shell,
+// from a random point along the level's walkthrough (`walkthrough`, its
+// lines), a player who goes back often, reads bubbles, holds and lets go of
+// items and opens their large view makes the room come back to states it
+// had again and again; every take-back is played on both ways. The first
+// difference found, told with the seed, or nothing.
+std::optional<std::string> seekTakeBacks(int level, const std::vector<std::string>& walkthrough,
+                                         std::uint64_t seed, int events,
+                                         std::shared_ptr<AssetShelf> shelf);
+
 }  // namespace lockout
