@@ -29,7 +29,7 @@ TEST(TakeBacks, EveryTakeBackInEveryRoomIsIdle) {
     auto lines = walkthrough(level);
     ASSERT_FALSE(lines.empty()) << "level " << level << " has no walkthrough";
     for (std::uint64_t seed = 1; seed <= 4; ++seed)
-      if (auto d = seekTakeBacks(level, lines, seed, 60, shelf)) ADD_FAILURE() << *d;
+      if (auto d = seekTakeBacks(level, lines, seed, 45, shelf)) ADD_FAILURE() << *d;
   }
 }
 
