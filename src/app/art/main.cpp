@@ -4,6 +4,7 @@
 //   lockout-art sheet [--scene SCENE] [--lang en|zh] [--vision V] SCRIPT -o OUT.png
 // SCENE is sceneL_N (or L_N): level L, scene index N-1. V is deuteranopia,
 // protanopia or grey: the picture as a player with that colour vision sees it.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/art/Check.h"
+#include "app/art/Conventions.h"
 #include "app/art/Picture.h"
 #include "app/art/Sheet.h"
 #include "app/art/Vision.h"
@@ -69,6 +71,15 @@ bool readVision(const std::string& name, lockout::Vision& vision) {
   return true;
 }
 
+#ifndef LOCKOUT_WALKTHROUGHS
+#define LOCKOUT_WALKTHROUGHS "tests/levels"
+#endif
+
+// The walkthrough that plays level `n` to its win.
+std::filesystem::path walkthrough(int n) {
+  return std::filesystem::path(LOCKOUT_WALKTHROUGHS) / ("level" + std::to_string(n) + ".play");
+}
+
 int check(int argc, char** argv) {
   using namespace lockout;
   std::vector<int> levels;
@@ -80,13 +91,29 @@ int check(int argc, char** argv) {
   }
   if (levels.empty()) levels = registeredLevels();
   Game game;
-  int faults = 0;
+  int faults = 0, warnings = 0;
   for (int n : levels) {
     for (const auto& f : checkLevel(game, n)) {
       std::cout << f << "\n";
       ++faults;
     }
+    auto def = findLevel(n);
+    def->lenient = true;
+    const ConventionReport conventions = checkConventions(game, *def);
+    for (const auto& f : conventions.faults) {
+      std::cout << f << "\n";
+      ++faults;
+    }
+    auto warned = conventions.warnings;
+    for (auto& w : checkExitOpening(game, *def, walkthrough(n))) warned.push_back(std::move(w));
+    for (const auto& w : warned) {
+      std::cout << "warning: " << w << "\n";
+      ++warnings;
+    }
   }
+  if (warnings)
+    std::cerr << "lockout-art: " << warnings
+              << " warning(s): rooms that do not follow a convention of STYLE.md yet\n";
   if (faults) {
     std::cerr << "lockout-art: " << faults << " fault(s)\n";
     return 1;
