@@ -114,6 +114,7 @@ class Shell {
   void openWin(int number, bool first, double took);
   void bindLevel(Level& level);
   std::size_t resume(Level& level, Attempt& attempt);
+  void tellResumed(Level& level, std::size_t inputs);
   void beginTelling();
   std::string told() const;
   void refreshLevels(Screen& levels);
