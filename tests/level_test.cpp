@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "TestGame.h"
@@ -144,6 +145,11 @@ TEST(Level, InventoryBarSelectsDeselectsAndCombines) {
   slot(1);
   EXPECT_EQ(l.selectedItem().item, 0) << "pressing it again lets it go";
   EXPECT_FALSE(l.ui.bigItemOnShow());
+  slot(1);
+  slot(5);
+  EXPECT_EQ(l.selectedItem().item, 0) << "an empty place lets go";
+  slot(5);
+  EXPECT_EQ(l.selectedItem().item, 0) << "and selects nothing when nothing is held";
   slot(1);
   slot(2);
   EXPECT_EQ(l.selectedItem().item, 7) << "no combination: the other item is selected";
@@ -323,11 +329,45 @@ TEST_F(BigItemView, ATapOnTheSceneClosesItAndReachesThePieceWithTheItemHeld) {
   EXPECT_EQ(t.take(), Trace{"hit it1"});
 }
 
-TEST_F(BigItemView, ATapOnTheViewOnlyClosesIt) {
-  t.game.press(LevelUi::bigItemPanel().centre());
-  EXPECT_FALSE(level->ui.bigItemOnShow());
-  EXPECT_EQ(level->selectedItem().item, 1) << "the selection stays";
-  EXPECT_EQ(t.take(), Trace{});
+// The view's ways out: each closes it and hides its controls; only letting
+// go empties the hand. None of them is a press on the room.
+TEST_F(BigItemView, ItsWaysOutCloseItAndOnlyLettingGoEmptiesTheHand) {
+  struct Case {
+    const char* what;
+    std::function<Point()> where;
+    int heldAfter;
+  };
+  auto centreOf = [this](const char* name) {
+    return [this, name] { return level->ui.child(name)->hitArea().centre(); };
+  };
+  const Case cases[] = {
+      {"a tap on the view", [] { return LevelUi::bigItemPanel().centre(); }, 1},
+      {"its close control", centreOf("bigClose"), 1},
+      {"its let-go button", centreOf("bigLetGo"), 0},
+      {"an empty place of the bar", centreOf("slot6"), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    level->ui.closeBigItem();
+    level->select(1);
+    level->pressSlot(0);
+    ASSERT_TRUE(level->ui.bigItemOnShow());
+    for (const char* control : {"bigClose", "bigLetGo"})
+      EXPECT_TRUE(level->ui.child(control)->visible()) << control << " shows with the view";
+    t.take();
+    t.game.press(c.where());
+    EXPECT_FALSE(level->ui.bigItemOnShow());
+    for (const char* control : {"bigClose", "bigLetGo"})
+      EXPECT_FALSE(level->ui.child(control)->visible()) << control << " hides with the view";
+    EXPECT_EQ(level->selectedItem().item, c.heldAfter);
+    EXPECT_EQ(t.take(), Trace{});
+  }
+}
+
+TEST_F(BigItemView, ItsControlsTakeNoTapWhileItIsClosed) {
+  level->ui.closeBigItem();
+  t.game.press(level->ui.child("bigLetGo")->hitArea().centre());
+  EXPECT_EQ(level->selectedItem().item, 1) << "the hidden let-go button let go of the item";
 }
 
 }  // namespace

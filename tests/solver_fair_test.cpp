@@ -18,7 +18,7 @@ namespace {
 struct FlapRoom : Scene {
   explicit FlapRoom(bool named, bool backDoor) : named_(named), backDoor_(backDoor) {}
   DialGroup lock;
-  bool open = false;
+  Kept<bool> open{*this, false};
   void setup() override {
     cover("it13", "it14");
     onPress("it13", [this] {
@@ -30,7 +30,6 @@ struct FlapRoom : Scene {
                          lock.detach();
                        }});
     if (named_) clues(lock, {{0, "it14"}});
-    keepsState(open);
     onPress("clickZone1", [this] {
       if (!open) return;
       lvl->passAnswer(0);
@@ -109,7 +108,7 @@ struct HalvesRoom : Scene {
   enum class Told { EitherHalf, BothHalves, SignUp };
   explicit HalvesRoom(Told told) : told_(told) {}
   DialGroup lock;
-  bool open = false;
+  Kept<bool> open{*this, false};
   void setup() override {
     hide({"it9", "it10"});
     onPress("clickZone3", [this] { show("it9"); });
@@ -122,7 +121,6 @@ struct HalvesRoom : Scene {
     if (told_ == Told::EitherHalf) clues(lock, {{0, "it9"}, {0, "it10"}});
     if (told_ == Told::BothHalves) cluesTogether(lock, {{0, "it9"}, {0, "it10"}});
     if (told_ == Told::SignUp) clues(lock, {{0, "it1", Clue::kLastFrame}});
-    keepsState(open);
     onPress("clickZone1", [this] {
       if (!open) return;
       lvl->passAnswer(0);

@@ -189,6 +189,10 @@ bool Level::handlePress(Point p) {
     return false;
   }
   Clip* hit = hitTest(*this, p);
+  if (ui.bigItemOnShow() && ui.isBigItemControl(hit)) {
+    hit->dispatchPress();
+    return false;
+  }
   // The held item's large view never swallows a tap: a tap on the view
   // closes it, a tap on the bar's items is left to the bar, and any other
   // tap closes it and goes on where it landed. The selection stays.
@@ -243,6 +247,10 @@ void Level::deselect() {
   told({Input::Kind::Deselect});
   doDeselect();
   done();
+}
+
+void Level::letGo() {
+  if (!won_) doDeselect();
 }
 
 void Level::doDeselect() {
@@ -324,7 +332,7 @@ std::vector<Clip*> Level::hotspots() {
 void Level::pressSlot(int index) {
   if (won_) return;
   if (index < 0 || index >= static_cast<int>(items_.size())) {
-    ui.closeBigItem();  // an empty place
+    doDeselect();  // an empty place: the hand is empty too
     return;
   }
   // The held item tapped again: shown large, or let go when it already is.

@@ -92,6 +92,9 @@ class Level : private LevelUiHolder, public Clip {
   // Selects the item in inventory place `index` (from 0), as a press on it would.
   void selectSlot(int index);
   void deselect();
+  // Lets go of the held item from the overlay (its large view's button, an
+  // empty place of the bar): part of a press already told, so not told again.
+  void letGo();
   // Combines two held items as the player does; false when either is not
   // held. Where the pair makes nothing, nothing changes. Nothing is selected
   // afterwards.
@@ -100,6 +103,7 @@ class Level : private LevelUiHolder, public Clip {
   bool finishBubble();
   // A press on inventory place `index`: select, combine, or (on the
   // selected item) show it large; tapped again while large, it is let go.
+  // A press on an empty place lets go of the held item.
   void pressSlot(int index);
   // Outlines every hotspot of the scene on show for two seconds.
   void showHotspots();

@@ -44,6 +44,13 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art, bo
     });
   bigItem_ = child("bigItem");
   if (bigItem_) bigItem_->setVisible(false);
+  button("bigClose", [this] { closeBigItem(); });
+  button("bigLetGo", [this] { level_.letGo(); });
+  for (const char* name : {"bigClose", "bigLetGo", "bigLetGoLabel"})
+    if (Clip* c = child(name)) {
+      c->setVisible(false);
+      bigControls_.push_back(c);
+    }
   tutorial_mc.setVisible(false);
   bubbleText_->setVisible(false);
   sound_ = child("sound");
@@ -68,6 +75,10 @@ bool LevelUi::showBigItem(int item) {
   if (!bigItem_) return false;
   bigItem_->num = item;
   bigItem_->setVisible(true);
+  for (Clip* c : bigControls_) c->setVisible(true);
+  // The language may have changed since the view last showed.
+  if (Clip* label = child("bigLetGoLabel"))
+    label->setText(level_.game().texts("shell").text("overlay.letGo", level_.game().language));
   return true;
 }
 
@@ -93,8 +104,16 @@ bool LevelUi::isPlace(const Clip* clip) const {
   return false;
 }
 
+bool LevelUi::isBigItemControl(const Clip* clip) const {
+  for (; clip && clip != this; clip = clip->parent())
+    if (std::find(bigControls_.begin(), bigControls_.end(), clip) != bigControls_.end())
+      return true;
+  return false;
+}
+
 void LevelUi::closeBigItem() {
   if (bigItem_) bigItem_->setVisible(false);
+  for (Clip* c : bigControls_) c->setVisible(false);
 }
 
 Clip& LevelUi::loadArt(const std::shared_ptr<const ArtDocument>& art) {

@@ -51,11 +51,15 @@ class LevelUi : public Clip {
   void refresh();
 
   // --- the held item shown large (pressing the selected item) ---
-  // False when the overlay has no large view.
+  // The view carries its own ways out where the art draws them: `bigClose`
+  // closes it and the item stays held, `bigLetGo` (labelled `bigLetGoLabel`)
+  // lets go of the item. False when the overlay has no large view.
   bool showBigItem(int item);
   bool bigItemOnShow() const { return bigItem_ && bigItem_->visible(); }
   void closeBigItem();
   Clip* bigItem() const { return bigItem_; }
+  // True for one of the large view's controls (or a part of one).
+  bool isBigItemControl(const Clip* clip) const;
   // Where the large view shows the item, in stage units; a tap there closes it.
   static Rect bigItemPanel() { return Rect{236, 120, 636, 520}; }
   // True for a place of the inventory bar (or a part of one).
@@ -93,7 +97,8 @@ class LevelUi : public Clip {
   Clip* tips_ = nullptr;
   Clip* back_ = nullptr;
   Clip* bigItem_ = nullptr;
-  Clip* sound_ = nullptr;  // optional in the art, as the large view is
+  std::vector<Clip*> bigControls_;  // shown and hidden with the large view
+  Clip* sound_ = nullptr;           // optional in the art, as the large view is
   Clip* soundToast_ = nullptr;
   int soundToasts_ = 0;  // the toast shown last: only its own timer hides it
   std::vector<Clip*> slots_;

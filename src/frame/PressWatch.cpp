@@ -13,14 +13,15 @@ namespace {
 
 // Mixes word by word; a chance collision between two looks of one room
 // would take 2^64 presses.
-struct Fold {
+struct Fold final : StateWriter {
   std::uint64_t h = 0x9e3779b97f4a7c15ULL;
-  void add(std::uint64_t v) {
+  using StateWriter::add;
+  void add(std::uint64_t v) override {
     h = (h ^ v) * 0xff51afd7ed558ccdULL;
     h ^= h >> 33;
   }
-  void add(std::string_view text) {
-    add(text.size());
+  void add(std::string_view text) override {
+    add(static_cast<std::uint64_t>(text.size()));
     for (unsigned char c : text) add(c);
   }
 };
@@ -53,7 +54,7 @@ std::uint64_t roomLook(Level& level) {
   f.add(level.combinations().size());
   for (int i = 0; i < level.sceneCount(); ++i) {
     Scene& scene = level.returnScene(i);
-    for (const bool* flag : scene.flags()) f.add(*flag);
+    scene.writeKept(f);
     for (const Mechanic* m : scene.mechanics()) f.add(m->stateKey());
     f.add(scene.children().size());
     for (const auto& piece : scene.children()) addClip(f, *piece);

@@ -17,16 +17,17 @@ namespace {
 
 // Two lanes of 64 bits, mixed word by word: a chance collision between two
 // of a room's states would need both to agree.
-struct Hasher {
+struct Hasher final : StateWriter {
   std::uint64_t h1 = 0x9e3779b97f4a7c15ULL, h2 = 0xc2b2ae3d27d4eb4fULL;
-  void add(std::uint64_t v) {
+  using StateWriter::add;
+  void add(std::uint64_t v) override {
     h1 = (h1 ^ v) * 0xff51afd7ed558ccdULL;
     h1 ^= h1 >> 33;
     h2 = (h2 + v + 0x632be59bd9b4e019ULL) * 0xc4ceb9fe1a85ec53ULL;
     h2 ^= h2 >> 29;
   }
-  void add(std::string_view text) {
-    add(text.size());
+  void add(std::string_view text) override {
+    add(static_cast<std::uint64_t>(text.size()));
     std::uint64_t word = 0;
     size_t n = 0;
     for (unsigned char ch : text) {
@@ -83,7 +84,7 @@ RoomKey roomKey(Level& level, bool roomOnly, const std::set<int>& skipItems) {
   if (!roomOnly)
     for (int i = 0; i < level.sceneCount(); ++i) {
       Scene& scene = level.returnScene(i);
-      for (const bool* flag : scene.flags()) h.add(*flag ? 1 : 0);
+      scene.writeKept(h);
       h.add(scene.mechanics().size());
       for (const Mechanic* m : scene.mechanics()) h.add(m->stateKey());
       h.add(scene.children().size());

@@ -66,7 +66,7 @@ void Scene::onPress(std::string_view name, std::function<void(Clip&)> fn) {
   piece(name).onPress(std::move(fn));
 }
 
-void Scene::hint(bool& guard, int number, bool clearsItself, int language) {
+void Scene::hint(Kept<bool>& guard, int number, bool clearsItself, int language) {
   if (!guard) return;
   lvl->showTutorial(true, lvl->texts().bubble(number, language), [this, &guard, clearsItself] {
     lvl->ui.tutorial_mc.setVisible(false);

@@ -18,12 +18,13 @@
 #include <vector>
 
 #include "display/Clip.h"
+#include "frame/Kept.h"
 #include "frame/Level.h"
 #include "frame/Mechanic.h"
 
 namespace lockout {
 
-class Scene : public Clip {
+class Scene : public Clip, public StateOwner {
  public:
   Scene() = default;
   // Runs once, when the level starts, before the first press.
@@ -83,7 +84,7 @@ class Scene : public Clip {
   // While `guard` holds, opens bubble `number` of the level's texts in
   // `language`; its callback hides the bubble and, when `clearsItself`,
   // clears the guard so that the bubble shows once.
-  void hint(bool& guard, int number, bool clearsItself, int language);
+  void hint(Kept<bool>& guard, int number, bool clearsItself, int language);
 
   // --- what the art check reads ---
   // Declares that piece `over` lies above piece `under` and covers it whole.
@@ -119,11 +120,10 @@ class Scene : public Clip {
     named(puzzle);
   }
   const std::vector<const Mechanic*>& cluesNamed() const { return cluesNamed_; }
-  // A flag of the scene's own (not shown by any piece) that changes what
-  // later presses do, such as a bubble that shows once: tools that tell two
-  // states of a room apart read it.
-  void keepsState(const bool& flag) { flags_.push_back(&flag); }
-  const std::vector<const bool*>& flags() const { return flags_; }
+  // A value of the scene's own (not shown by any piece) that changes what
+  // later presses do, such as a bubble that shows once, is declared as a
+  // `Kept` member: tools that tell two states of a room apart read it from
+  // keptValues().
 
  private:
   friend class Level;
@@ -143,7 +143,6 @@ class Scene : public Clip {
     if (std::find(cluesNamed_.begin(), cluesNamed_.end(), &puzzle) == cluesNamed_.end())
       cluesNamed_.push_back(&puzzle);
   }
-  std::vector<const bool*> flags_;
   Clip* findPiece(std::string_view name);
   std::vector<std::pair<std::string_view, Clip*>> pieceIndex_;
   size_t indexedChildren_ = 0;

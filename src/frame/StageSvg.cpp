@@ -96,13 +96,8 @@ std::string stageSvg(Game& game, bool ripple) {
       if (sheet) {
         writeItems(out, *sheet, *level);
         if (level->ui.bigItemOnShow()) {
-          Clip* big = level->ui.bigItem();
-          out += "<rect width=\"872\" height=\"640\" fill=\"#000\" fill-opacity=\"0.55\"/>";
-          Rect panel{236, 120, 636, 520};
-          out +=
-              "<rect x=\"236\" y=\"120\" width=\"400\" height=\"400\" rx=\"28\" fill=\"#fffdf5\" "
-              "stroke=\"#3a3a3a\" stroke-width=\"4\"/>";
-          writeItem(out, *sheet, big->num, panel, 40);
+          // The overlay's art draws the view and its controls; the item lies on it.
+          writeItem(out, *sheet, level->ui.bigItem()->num, LevelUi::bigItemPanel(), 40);
         }
       }
       if (const Tap* tap = level->ui.liveTap(); tap && ripple)

@@ -5,7 +5,6 @@
 namespace scene1 {
 
 void scene1_1::setup() {
-  keepsState(flag);
   hide({"it3", "it6", "it7", "it10"});
   // What the close-ups change, drawn here too; they take no presses.
   for (const char* shows : {"wallKey", "calendarOnFloor", "lockOpen", "readerGreen"}) {

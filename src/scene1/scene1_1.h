@@ -13,10 +13,10 @@ class scene1_1 : public lockout::Scene {
  public:
   void setup() override;
 
-  bool flag = true;   // the welcome bubble
-  bool flag1 = true;  // the hint at the shelf
-  bool flag2 = true;  // the hint at the piggy bank, until it is broken
-  bool flag3 = true;  // the hint at the wall, until the calendar is down
+  lockout::Kept<bool> flag{*this, true};   // the welcome bubble
+  lockout::Kept<bool> flag1{*this, true};  // the hint at the shelf
+  lockout::Kept<bool> flag2{*this, true};  // the hint at the piggy bank, until it is broken
+  lockout::Kept<bool> flag3{*this, true};  // the hint at the wall, until the calendar is down
   int language = 1;
   std::vector<std::string> messages;
 

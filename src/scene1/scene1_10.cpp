@@ -5,7 +5,6 @@
 namespace scene1 {
 
 void scene1_10::setup() {
-  keepsState(flag);
   hide({"it1", "calendarOnFloor"});
   showsState("calendarOnFloor");
   onPress("clickZone1", &scene1_10::onClickZone1);

@@ -8,7 +8,7 @@ namespace scene1 {
 class scene1_10 : public lockout::Scene {
  public:
   void setup() override;
-  bool flag = true;  // the hint at the calendar, until it is taken down
+  lockout::Kept<bool> flag{*this, true};  // the hint at the calendar, until it is taken down
 
  private:
   void onClickZone1();

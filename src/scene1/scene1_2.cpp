@@ -5,7 +5,6 @@
 namespace scene1 {
 
 void scene1_2::setup() {
-  keepsState(flag);
   hide({"it4", "cabinetDoorOpen", "lockCard"});
   showsState("cabinetDoorOpen");
   showsState("lockCard");

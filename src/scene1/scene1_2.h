@@ -8,7 +8,7 @@ namespace scene1 {
 class scene1_2 : public lockout::Scene {
  public:
   void setup() override;
-  bool flag = true;  // the hint at the cabinet, until its door is opened
+  lockout::Kept<bool> flag{*this, true};  // the hint at the cabinet, until its door is opened
 
  private:
   void onGoto3();

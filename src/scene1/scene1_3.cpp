@@ -6,7 +6,6 @@
 namespace scene1 {
 
 void scene1_3::setup() {
-  keepsState(flag);
   hide({"it1", "it8", "it9", "it10"});
   for (const char* screw : {"it2", "it3", "it4", "it5"}) cover("it6", screw);
   onPress("it6", &scene1_3::onIt6);

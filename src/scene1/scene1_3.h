@@ -10,7 +10,7 @@ namespace scene1 {
 class scene1_3 : public lockout::Scene {
  public:
   void setup() override;
-  bool flag = true;  // the hint about the plate, once
+  lockout::Kept<bool> flag{*this, true};  // the hint about the plate, once
 
  private:
   void onIt6();

@@ -5,7 +5,6 @@
 namespace scene1 {
 
 void scene1_4::setup() {
-  keepsState(flag);
   hide("it2");
   cover("clickZone", "it3");
   onPress("clickZone", &scene1_4::onClickZone);

@@ -8,7 +8,7 @@ namespace scene1 {
 class scene1_4 : public lockout::Scene {
  public:
   void setup() override;
-  bool flag = true;  // the hint at the lock, until it is solved
+  lockout::Kept<bool> flag{*this, true};  // the hint at the lock, until it is solved
 
  private:
   void onClickZone();

@@ -7,7 +7,6 @@
 namespace scene1 {
 
 void scene1_6::setup() {
-  keepsState(flag);
   cover("it1", "it2");
   onPress("it1", &scene1_6::onIt1);
   onPress("it2", &scene1_6::onIt2);

@@ -8,7 +8,7 @@ namespace scene1 {
 class scene1_6 : public lockout::Scene {
  public:
   void setup() override;
-  bool flag = true;  // the hint about the key, once
+  lockout::Kept<bool> flag{*this, true};  // the hint about the key, once
 
  private:
   void onIt1();

@@ -6,7 +6,6 @@
 namespace scene1 {
 
 void scene1_7::setup() {
-  keepsState(flag);
   lock.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {2, 5, 3}, .onSolved = [this] {
                        onSolved();
                      }});

@@ -9,7 +9,7 @@ namespace scene1 {
 class scene1_7 : public lockout::Scene {
  public:
   void setup() override;
-  bool flag = true;  // the hint about the hammer, once
+  lockout::Kept<bool> flag{*this, true};  // the hint about the hammer, once
 
  private:
   void onSolved();

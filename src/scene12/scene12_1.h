@@ -11,7 +11,7 @@ namespace scene12 {
 class scene12_1 : public lockout::Scene {
  public:
   void setup() override;
-  lockout::Counter knifeNum{2};
+  lockout::Counter knifeNum{*this, 2};
 
  private:
   void onCut();

@@ -101,7 +101,8 @@ std::string rect(Rect r, const std::string& style) {
 }
 
 // As the stills draw them: the scene, the hotspot finder's outlines, the
-// overlay, the held items, and the large item above all of it.
+// overlay (with the large view's panel), the held items, and the large item
+// above all of it.
 void addLevel(std::vector<Layer>& out, Game& game, Level& level) {
   addClip(out, level.current());
   if (level.hotspotsShown()) {
@@ -119,13 +120,9 @@ void addLevel(std::vector<Layer>& out, Game& game, Level& level) {
   for (const auto& c : level.ui.children())
     if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible())
       addItem(out, *sheet, c->num, c->frameBounds(1), 6);
-  if (level.ui.bigItemOnShow()) {
-    const Rect panel{236, 120, 636, 520};
-    out.push_back(
-        svg(rect(Rect::of(0, 0, 872, 640), "fill=\"#000\" fill-opacity=\"0.55\"") +
-            rect(panel, "rx=\"28\" fill=\"#fffdf5\" stroke=\"#3a3a3a\" stroke-width=\"4\"")));
-    addItem(out, *sheet, level.ui.bigItem()->num, panel, 40);
-  }
+  // The overlay's art draws the large view and its controls; the item lies on it.
+  if (level.ui.bigItemOnShow())
+    addItem(out, *sheet, level.ui.bigItem()->num, LevelUi::bigItemPanel(), 40);
 }
 
 // The ripple of the last tap, in steps of a few frames, each a small picture

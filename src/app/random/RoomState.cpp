@@ -20,6 +20,13 @@ void describe(const Clip& c, const std::string& path, std::vector<std::string>& 
   for (const auto& child : c.children()) describe(*child, path + c.name() + "/", out);
 }
 
+// A kept value as words: numbers and quoted texts.
+struct Words final : StateWriter {
+  std::ostringstream s;
+  void add(std::uint64_t v) override { s << " " << static_cast<std::int64_t>(v); }
+  void add(std::string_view text) override { s << " \"" << text << "\""; }
+};
+
 }  // namespace
 
 std::vector<std::string> roomState(Level& level) {
@@ -40,9 +47,9 @@ std::vector<std::string> roomState(Level& level) {
   for (const auto& k : level.combinations()) line("combination", std::vector<int>{k.a, k.b, k.c});
   for (int i = 0; i < level.sceneCount(); ++i) {
     Scene& scene = level.returnScene(i);
-    std::vector<int> flags;
-    for (const bool* f : scene.flags()) flags.push_back(*f);
-    line(scene.name() + " flags", flags);
+    Words kept;
+    scene.writeKept(kept);
+    out.push_back(scene.name() + " kept" + kept.s.str());
     for (const Mechanic* m : scene.mechanics())
       out.push_back(scene.name() + " puzzle " + m->stateKey());
     describe(scene, "", out);

@@ -110,14 +110,9 @@ void addLevel(json& pieces, json& sheets, Game& game, Level& level) {
     if (c->name().rfind("slot", 0) == 0 && c->num > 0 && c->visible())
       held += item(*sheet, c->num, c->frameBounds(1), 6);
   pieces.push_back(markup(held));
-  if (level.ui.bigItemOnShow()) {
-    std::string big =
-        "<rect width=\"872\" height=\"640\" fill=\"#000\" fill-opacity=\"0.55\"/>"
-        "<rect x=\"236\" y=\"120\" width=\"400\" height=\"400\" rx=\"28\" fill=\"#fffdf5\" "
-        "stroke=\"#3a3a3a\" stroke-width=\"4\"/>";
-    big += item(*sheet, level.ui.bigItem()->num, Rect{236, 120, 636, 520}, 40);
-    pieces.push_back(markup(big));
-  }
+  // The overlay's art draws the large view and its controls; the item lies on it.
+  if (level.ui.bigItemOnShow())
+    pieces.push_back(markup(item(*sheet, level.ui.bigItem()->num, LevelUi::bigItemPanel(), 40)));
 }
 
 // The last tap's ripple while it lasts: one group, marked for the page (and
