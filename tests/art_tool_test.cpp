@@ -12,6 +12,7 @@
 #include "TestGame.h"
 #include "app/art/Check.h"
 #include "app/art/Clues.h"
+#include "app/art/Conventions.h"
 #include "app/art/Sheet.h"
 #include "app/art/Vision.h"
 #include "app/play/Script.h"
@@ -266,6 +267,74 @@ TEST(ArtCheck, CluesNamePiecesThatExistAndCluesMdListsThem) {
   EXPECT_FALSE(names(faults, "scene90_1 puzzle 1")) << "both its pieces exist";
   EXPECT_FALSE(names(faults, "scene90/CLUES.md: lacks the line \"- scene90_1 puzzle 1"));
   EXPECT_EQ(faults.size(), 6u);
+}
+
+// The conventions' room (fixture level 94): a hub with four ways out, a
+// second wall and a close-up; see the comments in its art.
+ConventionReport checkConventionRoom(std::function<void(Scene&)> hub) {
+  TestGame t;
+  LevelDef def{
+      .number = 94,
+      .scenes = {scene([hub](Scene& s) {
+                   auto to = [&s](int index) { return [&s, index] { s.lvl->showScene(index); }; };
+                   s.onPress("goto1", std::function<void()>(to(1)));
+                   s.onPress("goto2", std::function<void()>(to(2)));
+                   s.onPress("goto3", std::function<void()>(to(2)));
+                   s.onPress("goto4", std::function<void()>(to(2)));
+                   s.onPress("drawerLocked", std::function<void()>([] {}));
+                   if (hub) hub(s);
+                 }),
+                 scene([](Scene& s) {
+                   s.onPress("goto1", std::function<void()>([&s] { s.lvl->showScene(0); }));
+                 }),
+                 scene([](Scene& s) {
+                   s.onPress("doorOpen", std::function<void()>([&s] { s.lvl->showScene(0); }));
+                 })}};
+  return checkConventions(t.game, def);
+}
+
+bool tells(const std::vector<std::string>& found, const std::string& start) {
+  for (const auto& f : found)
+    if (f.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+TEST(ArtCheck, ChevronsOnlyMoveBetweenWallsAndMarkersSitInTheirWayIn) {
+  const auto report = checkConventionRoom({});
+  const auto& w = report.warnings;
+  EXPECT_TRUE(tells(w, "scene94_1: child goto2: chevron: points down"));
+  EXPECT_TRUE(
+      tells(w, "scene94_1: child goto3: chevron: leads to scene94_3, which has no chevron back"));
+  EXPECT_TRUE(tells(w, "scene94_1: background before padLit: marker"));
+  EXPECT_TRUE(tells(w, "scene94_1: child padLit: marker: holds a \"+\" marker but does not react"));
+  for (const char* fine : {"scene94_1: child goto1", "scene94_2: child goto1",
+                           "scene94_1: child goto4", "scene94_1: background before goto"})
+    EXPECT_FALSE(tells(w, fine)) << fine;
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+}
+
+// A presentation piece that answers a tap changes nothing but the view on
+// show: the opened exit leading to the hub and a locked drawer that answers
+// with nothing pass; a switch that hides a piece and a bell that rings fail.
+TEST(ArtCheck, APresentationPieceThatAnswersTapsChangesNothingButTheView) {
+  const auto report = checkConventionRoom([](Scene& s) {
+    s.onPress("lampSwitch", std::function<void()>([&s] { s.hide("it1"); }));
+    s.onPress("bellPush", std::function<void()>([&s] { s.lvl->playSound("ok"); }));
+  });
+  const auto& f = report.faults;
+  EXPECT_TRUE(tells(f, "scene94_1: child lampSwitch: presentation: a tap on it changes the room"));
+  EXPECT_TRUE(tells(f, "scene94_1: child bellPush: presentation: a tap on it tells \"sound ok\""));
+  for (const char* fine :
+       {"scene94_1: child drawerLocked", "scene94_3: child doorOpen", "scene94_1: child goto"})
+    EXPECT_FALSE(tells(f, fine)) << fine;
+}
+
+TEST(ArtCheck, RulesNamesAreTheRoomsOwnAndEveryOtherNameIsAPresentationPiece) {
+  for (const char* name : {"it3", "goto12", "gotoWin", "clickZone", "clickZone4", "hitZone", "LED2",
+                           "bright10", "dark1", "pin9"})
+    EXPECT_TRUE(isRulesName(name)) << name;
+  for (const char* name : {"doorOpen", "gotoScreen", "itemGlow", "ovenDone", "padSolved"})
+    EXPECT_FALSE(isRulesName(name)) << name;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void scene10_1::setup() {
   hide({"it1", "it4", "it5", "it9", "it11", "it12", "it13", "gotoWin"});
   // Pictures of what the close-ups changed: what is in the oven, what came out of
   // the printer, the fuse box's fuses, and the things the close-ups hold until taken.
-  for (auto p : {"ovenIce", "ovenKey", "ovenDone", "cardOut", "testPage", "cabinetFuse",
+  for (auto p : {"ovenIce", "ovenKey", "ovenDone", "cardOut", "cardFed", "testPage", "cabinetFuse",
                  "cabinetCartridge", "boxFuseYellow", "boxFuseBlue", "boxLit"}) {
     showsState(p);
     hide(p);

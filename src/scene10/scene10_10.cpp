@@ -48,8 +48,9 @@ void scene10_10::onPrinted() {
   hide("inkReady");
   show({"it3", "it2"});
   removeHandler("it4");
-  scene(0).show({"it12", "cardOut", "testPage"});
-  scene(0).hide("it13");  // the blank card went in
+  // The blank card went in: the hub's it13 stays as the rules keep it, and
+  // cardFed draws the printer without it.
+  scene(0).show({"it12", "cardOut", "testPage", "cardFed"});
   lvl->playSound("ok");
 }
 

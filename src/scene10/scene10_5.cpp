@@ -65,7 +65,9 @@ void scene10_5::onBaked() {
   hide({"it2", "it3"});
   show({"it4", "it5"});
   scene(0).show("it3");
-  scene(0).hide({"it4", "ovenIce"});  // the dish stays in the oven, steaming
+  // The hub's dish (it5) gives way to the baked one that ovenDone draws,
+  // still in the oven and steaming.
+  scene(0).hide({"it4", "it5", "ovenIce"});
   scene(0).show({"ovenKey", "ovenDone"});
   lvl->playSound("oven");
 }

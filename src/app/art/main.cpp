@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/art/Check.h"
+#include "app/art/Conventions.h"
 #include "app/art/Picture.h"
 #include "app/art/Sheet.h"
 #include "app/art/Vision.h"
@@ -80,13 +81,27 @@ int check(int argc, char** argv) {
   }
   if (levels.empty()) levels = registeredLevels();
   Game game;
-  int faults = 0;
+  int faults = 0, warnings = 0;
   for (int n : levels) {
     for (const auto& f : checkLevel(game, n)) {
       std::cout << f << "\n";
       ++faults;
     }
+    auto def = findLevel(n);
+    def->lenient = true;
+    const ConventionReport conventions = checkConventions(game, *def);
+    for (const auto& f : conventions.faults) {
+      std::cout << f << "\n";
+      ++faults;
+    }
+    for (const auto& w : conventions.warnings) {
+      std::cout << "warning: " << w << "\n";
+      ++warnings;
+    }
   }
+  if (warnings)
+    std::cerr << "lockout-art: " << warnings
+              << " warning(s): rooms that do not follow a convention of STYLE.md yet\n";
   if (faults) {
     std::cerr << "lockout-art: " << faults << " fault(s)\n";
     return 1;

@@ -1,0 +1,32 @@
+// The part of the room conventions (assets/art/STYLE.md, "The same way in
+// every room") that a program can see: how chevrons and "+" markers are
+// used, and that a presentation piece which answers taps changes nothing but
+// the view on show. Each probe plays a press in a level of its own, freshly
+// set up, so that no probe sees what another did.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/LevelDef.h"
+
+namespace lockout {
+
+class Game;
+
+struct ConventionReport {
+  // Rules every room keeps today: the check fails on them.
+  std::vector<std::string> faults;
+  // Rules that some rooms still break while they are mended: told, not failed.
+  std::vector<std::string> warnings;
+};
+
+// One line a finding, "sceneL_N: child NAME: rule: what is wrong".
+ConventionReport checkConventions(Game& game, const LevelDef& def);
+
+// True for a name of the rooms' rules (`it3`, `goto2`, `gotoWin`,
+// `clickZone1`, `hitZone`, `LED4`, `bright3`, `dark3`, `pin7`); any other
+// named piece is a presentation piece.
+bool isRulesName(const std::string& name);
+
+}  // namespace lockout
