@@ -5,8 +5,8 @@
 namespace scene1 {
 
 void scene1_10::setup() {
-  hide({"it1", "calendarOnFloor"});
-  showsState("calendarOnFloor");
+  hide({"it1", "calendarOnFloor", "readerGreen"});
+  for (const char* shows : {"calendarOnFloor", "readerGreen"}) showsState(shows);
   onPress("clickZone1", &scene1_10::onClickZone1);
   onPress("clickZone2", &scene1_10::onClickZone2);
 }

@@ -52,6 +52,7 @@ void scene1_3::onIt8() {
 void scene1_3::onIt10() {
   hide("it10");
   scene(1).hide("lockCard");
+  scene(0).gotoFrame("goto1", 2);  // nothing left at the shelf
   lvl->addItem(4);
 }
 

@@ -21,6 +21,7 @@ void scene1_4::onIt3() {
   hide("it3");
   lvl->addItem(2);
   scene(9).hide("it5");
+  if (!scene(9).visible("it4")) scene(0).gotoFrame("goto3", 2);  // the wall has given all it had
   lvl->passAnswer(1);
 }
 

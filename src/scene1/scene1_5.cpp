@@ -26,6 +26,8 @@ void scene1_5::onIt2() {
 
 void scene1_5::onIt1() {
   hide("it1");
+  scene(7).gotoFrame("clickZone", 2);  // nothing left here: the ways in lose their markers
+  scene(0).gotoFrame("goto2", 2);
   lvl->addItem(3);
   lvl->passAnswer(2);
 }

@@ -29,6 +29,8 @@ void scene1_6::onIt2() {
   lvl->addItem(1);
   scene(9).hide("it4");
   scene(0).hide("wallKey");
+  scene(9).gotoFrame("clickZone1", 2);  // nothing left behind the calendar
+  if (!scene(9).visible("it5")) scene(0).gotoFrame("goto3", 2);
   lvl->passAnswer(0);
 }
 

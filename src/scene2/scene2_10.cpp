@@ -7,6 +7,7 @@ void scene2_10::setup() {
   onPress("clickZone1", &scene2_10::onClickZone1);
   onPress("clickZone2", &scene2_10::onClickZone2);
   onPress("it7", &scene2_10::onIt7);
+  onPress("drawerShut", [] {});  // locked: it does not move
   // Dials it3..it6 carry num 1..4; the hub's it5..it8 copy them.
   lock.setup(*this, {.dials = {"it3", "it4", "it5", "it6"},
                      .solution = {4, 3, 2, 3},
@@ -34,9 +35,10 @@ void scene2_10::onClickZone2() {
 // The dials stay on the solution; the drawer slides out.
 void scene2_10::onSolved() {
   lock.detach();
+  hide("drawerShut");
   show("it7");
   scene(0).show("it3");
-  scene(10).show("drawerOpen");
+  scene(10).show({"drawerOpen", "dialsSet"});
   lvl->playSound("ok");
   lvl->passAnswer(0);
 }

@@ -3,9 +3,10 @@
 namespace scene2 {
 
 void scene2_11::setup() {
-  hide({"it1", "drawerOpen"});
+  hide({"it1", "drawerOpen", "dialsSet"});
   // The low cabinet beside the door follows its close-up.
   showsState("drawerOpen");
+  showsState("dialsSet");
   showsState("battery2");
   cover("clickZone", "gotoWin");  // the closed door stands in the doorway
   onPress("clickZone", &scene2_11::onClickZone);

@@ -9,6 +9,9 @@ void scene2_2::setup() {
     hide(band);
     showsState(band);
   }
+  hide("hatchLight");
+  showsState("hatchLight");
+  onPress("hatchShut", [] {});  // held shut by the wall box until its dice are set
   onPress("clickZone1", &scene2_2::onClickZone1);
   onPress("clickZone2", &scene2_2::onClickZone2);
 }

@@ -12,6 +12,7 @@ class scene2_3 : public lockout::Scene {
 
  private:
   void onSolved();
+  void showInRoom(lockout::Clip& die);
   lockout::DialGroup dice;
 };
 

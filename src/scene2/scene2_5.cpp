@@ -4,7 +4,10 @@ namespace scene2 {
 
 void scene2_5::setup() {
   hide("it1");
-  showsState("it1");  // the key turned in the lock
+  hide("doorOpen");
+  showsState("it1");                                    // the key turned, the door swung open
+  onPress("doorHandle", [] {});                         // locked: the handle does not turn
+  onPress("doorOpen", [this] { lvl->showScene(10); });  // through the doorway: the door, and out
   onPress("clickZone", &scene2_5::onClickZone);
 }
 
@@ -12,7 +15,7 @@ void scene2_5::setup() {
 void scene2_5::onClickZone() {
   if (!holding(3)) return;
   hide("clickZone");
-  show("it1");
+  show({"it1", "doorOpen"});
   consume();
   scene(10).hide("clickZone");
   scene(10).show("it1");

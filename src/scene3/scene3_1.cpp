@@ -22,6 +22,7 @@ void scene3_1::setup() {
     onPress(arrow, [this, target = target] { lvl->showScene(target); });
   onPress("goto3", &scene3_1::onGoto3);
   onPress("gotoWin", &scene3_1::onGotoWin);
+  onPress("bucket", [] {});  // an empty bucket and a mop: nothing in them
 }
 
 void scene3_1::onGoto3() {

@@ -3,16 +3,17 @@
 namespace scene3 {
 
 void scene3_3::setup() {
-  hide("it1");
-  showsState("it1");  // the key turned, the door off its latch
+  hide({"it1", "doorOpen"});
+  showsState("it1");  // the key turned, the door swung open
   onPress("clickZone", &scene3_3::onClickZone);
+  onPress("doorOpen", [this] { lvl->showScene(0); });  // through the doorway: the room, and out
 }
 
 void scene3_3::onClickZone() {
   if (!holding(4)) return;
   removeHandler("clickZone");
   hide("clickZone");
-  show("it1");
+  show({"it1", "doorOpen"});
   scene(0).hide("goto2");
   scene(0).show("it6");
   consume();

@@ -16,6 +16,7 @@ void scene4_1::setup() {
   onPress("goto5", &scene4_1::onGoto5);
   onPress("goto6", &scene4_1::onGoto6);
   onPress("gotoWin", &scene4_1::onGotoWin);
+  onPress("doorShut", [] {});  // locked until the cabinet's key is found: it stays shut
 }
 
 void scene4_1::onGoto1() {

@@ -3,16 +3,17 @@
 namespace scene4 {
 
 void scene4_9::setup() {
-  hide("it1");
-  showsState("it1");  // the key turned, the door off its latch
+  hide({"it1", "doorOpen"});
+  showsState("it1");  // the key turned, the door swung open
   onPress("clickZone", &scene4_9::onClickZone);
+  onPress("doorOpen", [this] { lvl->showScene(0); });  // through the doorway: the room, and out
 }
 
 void scene4_9::onClickZone() {
   if (!holding(9)) return;
   removeHandler("clickZone");
   hide("clickZone");
-  show("it1");
+  show({"it1", "doorOpen"});
   consume();
   scene(0).hide({"goto3", "it12"});
   scene(0).show("it4");
