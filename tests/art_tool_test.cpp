@@ -310,7 +310,7 @@ TEST(ArtCheck, ChevronsOnlyMoveBetweenWallsAndMarkersSitInTheirWayIn) {
   for (const char* fine : {"scene94_1: child goto1", "scene94_2: child goto1",
                            "scene94_1: child goto4", "scene94_1: background before goto"})
     EXPECT_FALSE(tells(w, fine)) << fine;
-  EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+  EXPECT_FALSE(tells(report.faults, "scene94_1: child goto"));
 }
 
 // A presentation piece that answers a tap changes nothing but the view on
@@ -327,6 +327,68 @@ TEST(ArtCheck, APresentationPieceThatAnswersTapsChangesNothingButTheView) {
   for (const char* fine :
        {"scene94_1: child drawerLocked", "scene94_3: child doorOpen", "scene94_1: child goto"})
     EXPECT_FALSE(tells(f, fine)) << fine;
+}
+
+// The close-up's lock opens the way out ("open"); what the close-up then
+// shows, and whether a tap on it leads on.
+std::vector<std::string> checkExitRoom(std::function<void(Scene&)> closeUp) {
+  TestGame t;
+  LevelDef def{.number = 94,
+               .scenes = {scene([](Scene& s) {
+                            s.onPress("goto4",
+                                      std::function<void()>([&s] { s.lvl->showScene(2); }));
+                          }),
+                          scene({}), scene([closeUp](Scene& s) {
+                            s.hide("doorOpen");
+                            closeUp(s);
+                          })}};
+  return checkExitOpening(t.game, def,
+                          std::filesystem::path(LOCKOUT_FIXTURES) / "levels" / "level94.play");
+}
+
+TEST(ArtCheck, AnExitOpenedInItsCloseUpShowsOpenThereAndItsOpeningLeadsOn) {
+  auto unlock = [](bool show) {
+    return [show](Scene& s) {
+      s.onPress("clickZone", std::function<void()>([&s, show] {
+                  if (show) s.show("doorOpen");
+                  s.lvl->playSound("open");
+                }));
+    };
+  };
+  auto toHub = [](Scene& s) {
+    s.onPress("doorOpen", std::function<void()>([&s] { s.lvl->showScene(0); }));
+  };
+  EXPECT_EQ(checkExitRoom([&](Scene& s) {
+              unlock(true)(s);
+              toHub(s);
+            }),
+            std::vector<std::string>{});
+  EXPECT_TRUE(tells(checkExitRoom(unlock(true)),
+                    "scene94_3: child doorOpen: exit: the exit opened here, yet a tap on its "
+                    "opening does not lead on"));
+  EXPECT_TRUE(tells(checkExitRoom([&](Scene& s) {
+                      unlock(false)(s);
+                      toHub(s);
+                    }),
+                    "scene94_3: exit: the press that opens the way out (press clickZone) shows "
+                    "nothing open in this view"));
+  // A lock that takes the player to the open exit itself asks nothing more here.
+  EXPECT_EQ(checkExitRoom([](Scene& s) {
+              s.onPress("clickZone", std::function<void()>([&s] {
+                          s.lvl->playSound("open");
+                          s.lvl->showScene(0);
+                        }));
+            }),
+            std::vector<std::string>{});
+}
+
+TEST(ArtCheck, AWheelSetsEveryValueInOneTypeface) {
+  const auto faults = checkConventionRoom({}).faults;
+  EXPECT_TRUE(tells(faults,
+                    "scene94_1: child it2: typeface: frame 3 sets its value in DejaVu Serif, "
+                    "frame 1 in DejaVu Sans"));
+  EXPECT_FALSE(tells(faults, "scene94_1: child it3"))
+      << "a blank start and a smaller \"10\" keep the face";
 }
 
 TEST(ArtCheck, RulesNamesAreTheRoomsOwnAndEveryOtherNameIsAPresentationPiece) {

@@ -174,13 +174,13 @@ TEST(EntryDisplay, APadMarksAWrongButtonButNotAFinishedStage) {
                   {"it1", 1, false}});  // the first stage done
 }
 
-TEST(Keypad, PushedKeysStayShownAndTakeNoSecondPress) {
+TEST(Keypad, LitKeysStayShownAndTakeNoSecondPress) {
   TestGame t;
   Keypad pad;
   bool solved = false;
   t.open({scene([&](Scene& s) {
     pad.setup(s, {.keys = {"it1", "it2", "it3"},
-                  .look = KeyLook::Pushed,
+                  .look = KeyLook::Lit,
                   .solution = {3, 1},
                   .onSolved = [&] { solved = true; }});
   })});

@@ -19,6 +19,7 @@
 // a row naming it fires; a copy may change whenever what it copies does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -100,15 +101,14 @@ Atom parseAtom(const std::string& text, const std::string& where) {
   return a;
 }
 
-std::vector<Row> readTable(const fs::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": missing");
+// The rows of a table read from `in`; `name` stands for it in messages.
+std::vector<Row> readTable(std::istream& in, const std::string& name) {
   std::vector<Row> rows;
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     line = trim(line.substr(0, line.find('#')));
     if (line.empty()) continue;
-    const std::string where = file.filename().string() + ":" + std::to_string(n);
+    const std::string where = name + ":" + std::to_string(n);
     Row r;
     r.text = line;
     r.line = n;
@@ -135,6 +135,12 @@ std::vector<Row> readTable(const fs::path& file) {
     rows.push_back(std::move(r));
   }
   return rows;
+}
+
+std::vector<Row> readTable(const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(file.string() + ": missing");
+  return readTable(in, file.filename().string());
 }
 
 // A piece as the player sees it: shown or not, and its frame.
@@ -285,6 +291,25 @@ TEST_P(MirrorTables, HoldAfterEveryCommandOfEveryScript) {
     SCOPED_TRACE(script.filename().string());
     for (const auto& f : checkAlong(table, script)) ADD_FAILURE() << f;
   }
+}
+
+// The check itself, on Level 10's walkthrough with a table that is wrong in
+// each way the check knows: a set-up that does not hold, an effect that does
+// not come, a mirror piece moved where no row says so.
+TEST(MirrorTable, TellsEachWayInWhichTheRoomDepartsFromIt) {
+  std::istringstream wrong(
+      "start 0 it1 shown\n"
+      "when 4 it1 shown and 4 it3 shown => 0 it4 shown, 0 it3 shown\n"
+      "start 0 it7 shown\n");
+  const auto faults =
+      checkAlong(readTable(wrong, "wrong"), fs::path(LOCKOUT_TESTS) / "levels" / "level10.play");
+  auto told = [&faults](const std::string& part) {
+    return std::any_of(faults.begin(), faults.end(),
+                       [&part](const std::string& f) { return f.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(told("at set-up, not 0 it1 shown"));
+  EXPECT_TRUE(told("row 2 fired, yet not 0 it3 shown"));
+  EXPECT_TRUE(told("mirror piece 0 it7 changed, though no row of the table moves it here"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MirrorTables, ::testing::Range(1, 16),

@@ -148,6 +148,30 @@ TEST(PhoneLayout, TheLevelsControlsStandBesideTheSceneAtAThumbsSize) {
   }
 }
 
+// The held item's large view: its close cross and its "Let go" button take a
+// thumb each, in the player's language, and let go of the item.
+TEST(PhoneLayout, TheLargeViewsWaysOutTakeAThumbAndSpeakThePlayersLanguage) {
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language);
+    PhoneRun run;
+    run.game.language = language;
+    run.shell.playLevel(1);
+    Level& level = *run.game.level();
+    level.addItem(1);
+    level.select(1);
+    level.pressSlot(0);
+    ASSERT_TRUE(level.ui.bigItemOnShow());
+    expectThumbSized(level.ui, {"bigClose", "bigLetGo"});
+    EXPECT_EQ(*level.ui.child("bigLetGoLabel")->text(), language == 2 ? "放下" : "Let go");
+    for (const char* name : {"bigClose", "bigLetGo"})
+      EXPECT_EQ(hitTest(level, level.ui.child(name)->hitArea().centre()), level.ui.child(name))
+          << name;
+    run.game.press(level.ui.child("bigLetGo")->hitArea().centre());
+    EXPECT_FALSE(level.ui.bigItemOnShow());
+    EXPECT_EQ(level.selectedItem().item, 0);
+  }
+}
+
 TEST(PhoneLayout, TheBarsSoundIsAButtonOfItsOwn) {
   PhoneRun run;
   run.shell.playLevel(2);

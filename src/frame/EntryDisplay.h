@@ -5,8 +5,10 @@
 // Two ways to draw it, either or both:
 //   .count  = "display"                one piece; frame 1 + the number of keys entered
 //                                      (frame 1: nothing entered)
-//   .places = {"digit1", "digit2"}     one piece a place; frame 1 blank, frame 1 + k
-//                                      shows the symbol of the k-th key of the mechanic's list
+//   .places = {"digit1", "digit2"}     one piece a place; frame 1 its placeholder mark (or
+//                                      blank), frame 1 + k the symbol of the k-th key of the
+//                                      mechanic's list alone: the entry replaces the mark,
+//                                      never lies over it, and fits the place
 // and, with either or alone:
 //   .wrong  = "wrongShown"             one piece, shown from the moment a wrong entry is
 //                                      cleared until the next key: the player sees that the

@@ -20,7 +20,7 @@ void Keypad::setup(Scene& scene, KeypadSpec def) {
     key.num = spec_.nums.empty() ? static_cast<int>(i) + 1 : spec_.nums[i];
     if (spec_.look == KeyLook::Indicator) scene.piece("it" + std::to_string(key.num));
     if (spec_.look == KeyLook::BrightDark) scene.piece("dark" + std::to_string(key.num));
-    if (spec_.look == KeyLook::Pushed) scene.needFrames(spec_.keys[i], 2);
+    if (spec_.look == KeyLook::Lit) scene.needFrames(spec_.keys[i], 2);
     scene.onPress(spec_.keys[i], std::function<void(Clip&)>([this](Clip& k) { press(k); }));
   }
   enteredKeys_.clear();
@@ -48,7 +48,7 @@ void Keypad::press(Clip& key) {
       scene_->hide("bright" + std::to_string(key.num));
       scene_->show("dark" + std::to_string(key.num));
       break;
-    case KeyLook::Pushed:
+    case KeyLook::Lit:
       key.gotoFrame(2);
       key.setTakesPresses(false);
       break;
@@ -80,7 +80,7 @@ void Keypad::restore() {
         scene_->show("bright" + std::to_string(key.num));
         scene_->hide("dark" + std::to_string(key.num));
         break;
-      case KeyLook::Pushed:
+      case KeyLook::Lit:
         key.gotoFrame(1);
         key.setTakesPresses(true);
         break;
@@ -110,9 +110,9 @@ std::vector<std::string> Keypad::solutionPresses() const {
     for (const auto& name : spec_.keys) {
       if (presses.size() + passWords.size() == spec_.solution.size()) break;
       const Clip& key = scene_->piece(name);
-      bool up = spec_.look == KeyLook::Hide     ? key.visible()
-                : spec_.look == KeyLook::Pushed ? key.takesPresses()
-                                                : true;
+      bool up = spec_.look == KeyLook::Hide  ? key.visible()
+                : spec_.look == KeyLook::Lit ? key.takesPresses()
+                                             : true;
       if (up) presses.push_back(name);
     }
     if (presses.size() + passWords.size() != spec_.solution.size()) return {};

@@ -23,7 +23,9 @@ enum class KeyLook {
   Hide,        // the pressed key hides, so it cannot be pressed twice in one attempt
   Indicator,   // the key's indicator `it<num>` shows; the key stays pressable
   BrightDark,  // `bright<num>` hides and `dark<num>` shows
-  Pushed,      // the key steps to frame 2 (pushed in, its digit showing) and takes no presses
+  // The key steps to frame 2 and takes no presses: a key that stays pressed,
+  // which its frame 2 draws lit (the yellow glow ring), never sunken.
+  Lit,
 };
 
 struct KeypadSpec {

@@ -13,9 +13,10 @@ constexpr Arrow arrows[] = {{"goto1", 5}, {"goto2", 8}, {"goto3", 7}, {"goto4", 
 }  // namespace
 
 void scene5_1::setup() {
-  hide({"it1", "it3", "it4", "it11", "it13", "doorOpen"});
-  showsState("doorOpen");     // the door stands open once its padlock is off
-  cover("goto9", "gotoWin");  // the chained door: the lock's arrow lies over the exit
+  hide({"it1", "it3", "it4", "it11", "it13", "doorOpen", "lockerShapes"});
+  showsState("doorOpen");      // the door stands open once its padlock is off
+  showsState("lockerShapes");  // the cabinet's dials as set, once they open the box
+  cover("goto9", "gotoWin");   // the chained door: the lock's arrow lies over the exit
   lvl->addItemCombination(1, 2, 3);
   for (const Arrow& a : arrows) {
     int target = a.scene;

@@ -3,15 +3,16 @@
 namespace scene5 {
 
 void scene5_10::setup() {
-  hide("it1");
+  hide({"it1", "doorOpen"});
   onPress("clickZone", &scene5_10::onClickZone);
+  onPress("doorOpen", [this] { lvl->showScene(0); });  // through the doorway: the room, and out
 }
 
 void scene5_10::onClickZone() {
   if (!holding(8)) return;
   removeHandler("clickZone");
   hide("clickZone");
-  show("it1");
+  show({"it1", "doorOpen"});
   consume();
   scene(0).hide({"goto9", "it16"});
   scene(0).show("doorOpen");

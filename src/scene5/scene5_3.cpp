@@ -12,6 +12,7 @@ void scene5_3::onIt1() {
   hide("it1");
   consume();
   scene(0).hide("it8");
+  scene(0).gotoFrame("goto8", 2);  // the board has shown all it had: no marker
   lvl->playSound("ok");
   lvl->passAnswer(3);
 }

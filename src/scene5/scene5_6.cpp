@@ -33,7 +33,7 @@ void scene5_6::onIt2() {
 void scene5_6::onDialsSolved() {
   hide({"it4", "it5", "it6", "it7", "it9"});
   show({"it3", "shapesSolved"});
-  scene(0).show("it3");
+  scene(0).show({"it3", "lockerShapes"});
   lvl->playSound("ok");
 }
 

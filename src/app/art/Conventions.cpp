@@ -1,12 +1,15 @@
 #include "app/art/Conventions.h"
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 
+#include "app/play/Script.h"
 #include "display/ArtDocument.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
@@ -199,12 +202,122 @@ void checkPresentationPresses(Level& level, Probe& probe, Game& game,
   }
 }
 
+// The typeface of every value a piece shows, frame by frame: its texts'
+// family and weight. A frame without text (a blank start) shows no value.
+std::set<std::string> typefacesOf(const std::string& frame) {
+  static const std::regex text(R"(<text\b([^>]*)>)");
+  static const std::regex family(R"re(font-family="([^"]*)")re");
+  static const std::regex weight(R"re(font-weight="([^"]*)")re");
+  std::set<std::string> out;
+  for (auto it = std::sregex_iterator(frame.begin(), frame.end(), text);
+       it != std::sregex_iterator(); ++it) {
+    const std::string attrs = (*it)[1].str();
+    std::smatch f, w;
+    std::regex_search(attrs, f, family);
+    std::regex_search(attrs, w, weight);
+    out.insert((f.empty() ? std::string("the default face") : f[1].str()) +
+               (w.empty() ? std::string() : ", " + w[1].str()));
+  }
+  return out;
+}
+
+// A wheel, a read-out or any piece that steps through values sets them all
+// in one typeface: a value in another face reads as another kind of thing.
+void checkTypefaces(Level& level, std::vector<std::string>& faults) {
+  for (int i = 0; i < level.sceneCount(); ++i) {
+    Scene& s = level.returnScene(i);
+    if (!s.art) continue;
+    const auto& els = s.art->elements();
+    for (size_t k = 0; k < els.size(); ++k) {
+      const int frames = static_cast<int>(els[k].frameBounds.size());
+      std::set<std::string> first;
+      int firstFrame = 0;
+      for (int f = 1; f <= frames && frames > 1; ++f) {
+        std::string svg;
+        s.art->writeElement(svg, static_cast<int>(k), f, nullptr);
+        auto faces = typefacesOf(svg);
+        if (faces.empty()) continue;
+        if (first.empty()) {
+          first = std::move(faces);
+          firstFrame = f;
+        } else if (faces != first) {
+          faults.push_back(finding(s, els[k].id, "typeface",
+                                   "frame " + std::to_string(f) + " sets its value in " +
+                                       *faces.begin() + ", frame " + std::to_string(firstFrame) +
+                                       " in " + *first.begin() + "; one typeface in every frame"));
+          break;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool isRulesName(const std::string& name) {
   static const std::regex rules(
       R"(^((it|goto|clickZone|LED|bright|dark|pin)\d*|gotoWin|hitZone)$)");
   return std::regex_match(name, rules);
+}
+
+std::vector<std::string> checkExitOpening(Game& game, const LevelDef& def,
+                                          const std::filesystem::path& walkthrough) {
+  std::ifstream in(walkthrough);
+  if (!in) return {};
+  std::vector<std::string> warnings;
+  std::ostringstream trace;
+  ScriptRunner runner(game, trace);
+  bool opened = false;
+  const int listener = game.listen([&opened](const Event& e) {
+    if (e.kind == Event::Kind::Sound && e.name == "open") opened = true;
+  });
+  std::string line;
+  try {
+    while (!opened && std::getline(in, line)) {
+      Level* level = game.level();
+      const int at = level ? level->currentIndex() : -1;
+      std::set<std::string> shownBefore;
+      if (level)
+        for (const auto& c : level->current().children())
+          if (c->visible()) shownBefore.insert(c->name());
+      // The level is opened as defined here (the check's own, lenient one).
+      if (line.rfind("level ", 0) == 0)
+        game.openLevel(def);
+      else
+        runner.run(line);
+      if (!opened || !level || game.level() != level) continue;
+      Scene& s = level->returnScene(at);
+      // Taken elsewhere by the press itself: the player sees the exit where it went.
+      if (level->currentIndex() != at || level->won()) break;
+      std::vector<std::string> opening;
+      for (const auto& c : s.children())
+        if (c->visible() && !c->name().empty() && !shownBefore.count(c->name()))
+          opening.push_back(c->name());
+      if (opening.empty()) {
+        warnings.push_back(s.name() + ": exit: the press that opens the way out (" + line +
+                           ") shows nothing open in this view");
+        break;
+      }
+      bool leads = false;
+      for (const auto& name : opening) {
+        Clip& piece = s.piece(name);
+        if (!piece.hasPressHandler() || piece.hitArea().empty()) continue;
+        level->press(piece.hitArea().centre());
+        leads = level->won() || level->currentIndex() != at;
+        if (leads) break;
+      }
+      if (!leads)
+        warnings.push_back(s.name() + ": child " + opening.front() +
+                           ": exit: the exit opened here, yet a tap on its opening does not "
+                           "lead on; it should show the hub (or go through)");
+    }
+  } catch (const std::exception& e) {
+    warnings.push_back(walkthrough.filename().string() +
+                       ": exit: the walkthrough stops: " + e.what());
+  }
+  game.unlisten(listener);
+  if (game.level()) game.closeLevel();
+  return warnings;
 }
 
 ConventionReport checkConventions(Game& game, const LevelDef& def) {
@@ -218,6 +331,7 @@ ConventionReport checkConventions(Game& game, const LevelDef& def) {
   }
   Probe probe(game, def);
   checkPresentationPresses(*level, probe, game, report.faults);
+  checkTypefaces(*level, report.faults);
   checkChevrons(*level, probe, report.warnings);
   checkMarkers(*level, report.warnings);
   return report;

@@ -4,6 +4,7 @@
 //   lockout-art sheet [--scene SCENE] [--lang en|zh] [--vision V] SCRIPT -o OUT.png
 // SCENE is sceneL_N (or L_N): level L, scene index N-1. V is deuteranopia,
 // protanopia or grey: the picture as a player with that colour vision sees it.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -70,6 +71,15 @@ bool readVision(const std::string& name, lockout::Vision& vision) {
   return true;
 }
 
+#ifndef LOCKOUT_WALKTHROUGHS
+#define LOCKOUT_WALKTHROUGHS "tests/levels"
+#endif
+
+// The walkthrough that plays level `n` to its win.
+std::filesystem::path walkthrough(int n) {
+  return std::filesystem::path(LOCKOUT_WALKTHROUGHS) / ("level" + std::to_string(n) + ".play");
+}
+
 int check(int argc, char** argv) {
   using namespace lockout;
   std::vector<int> levels;
@@ -94,7 +104,9 @@ int check(int argc, char** argv) {
       std::cout << f << "\n";
       ++faults;
     }
-    for (const auto& w : conventions.warnings) {
+    auto warned = conventions.warnings;
+    for (auto& w : checkExitOpening(game, *def, walkthrough(n))) warned.push_back(std::move(w));
+    for (const auto& w : warned) {
       std::cout << "warning: " << w << "\n";
       ++warnings;
     }
