@@ -3,6 +3,7 @@
 // program, and the file where there is one), a non-zero exit, no hang, and
 // nothing raw from outside written to the terminal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,26 @@ std::function<std::string()> assets(std::string relative, std::string replace, s
   return [=] { return "LOCKOUT_ASSETS=" + assetsWith(relative, replace, with).string(); };
 }
 
+// The same copy with something that is no file (a pipe, a link to an endless
+// device) in the place of `relative`.
+std::function<std::string()> assetsPlanted(std::string relative,
+                                           std::function<void(const fs::path&)> plant) {
+  return [=] {
+    fs::path root = assetsWith(relative, "", "");
+    plant(root / relative);
+    return "LOCKOUT_ASSETS=" + root.string();
+  };
+}
+
+void pipeAt(const fs::path& p) {
+  fs::remove(p);
+  ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0) << p;
+}
+
+void endlessAt(const fs::path& p) {
+  fs::create_symlink("/dev/zero", p);
+}
+
 TEST(CommandLines, EachBadOneGivesOneClearLineAndANonZeroExit) {
   const std::string dir = scratch().string();
   const std::string svg = " --svg -o " + dir + "/a.svg";
@@ -121,6 +142,19 @@ TEST(CommandLines, EachBadOneGivesOneClearLineAndANonZeroExit) {
        assets("art/scene2/scene2_1.svg", "id=\"goto1\" x=\"222\"", "id=\"goto1\" x=\"1e-999\"")},
       {"lockout-art", "render hints" + svg, 1, "data-wrap",
        assets("art/ui/hints.svg", "data-wrap=\"46\"", "data-wrap=\"1e300\"")},
+      // Neither a pipe nor an endless device is waited on or read for ever.
+      {"lockout-play", "/dev/zero", 2, "not a regular file"},
+      {"lockout-play", dir + "/pipe.play", 2, "not a regular file",
+       [dir] {
+         pipeAt(dir + "/pipe.play");
+         return std::string();
+       }},
+      {"lockout-art", "render scene2_1" + svg, 1, "not a regular file",
+       assetsPlanted("art/scene2/scene2_1.svg", pipeAt)},
+      {"lockout-art", "render scene2_1" + svg, 1, "not a regular file",
+       assetsPlanted("art/scene2/scene2_1.svg", endlessAt)},
+      {"lockout-random", "--level 2 --events 10", 1, "not a regular file",
+       assetsPlanted("text/level2.json", pipeAt)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program + " " + c.args);

@@ -460,6 +460,291 @@ TEST_F(StoreFixtures, EveryFileEndsWithTheGameStartedThePlayerToldAndNothingLost
   }
 }
 
+// What a start salvages from a store it had to keep aside is on the disk
+// before anything else can happen: a game killed at once, before any save of
+// its own, leaves it to the next start, which reads it without a word and
+// keeps nothing more aside.
+TEST_F(StoreFixtures, WhatIsSalvagedIsWrittenAtOnceAndKeptAsideOnlyOnce) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::function<void(Game&, Shell&)> kept;
+  };
+  const Case cases[] = {
+      {"a value of the game's of the wrong kind", R"({"tipsNum": 7, "progress": [1, 2]})",
+       [](Game& g, Shell&) { EXPECT_EQ(g.tipsNum, 7); }},
+      {"won rooms written as fractions", R"({"progress": {"won": [1.0, 2.0]}, "tipsNum": 9})",
+       [](Game& g, Shell& s) {
+         EXPECT_EQ(g.tipsNum, 9);
+         EXPECT_EQ(s.progress().wonCount(), 0);
+       }},
+      {"a sound room beside a refused one",
+       R"({"tipsNum": 4, "sound": false, "progress": {"won": [1, "x"], "last": 2}})",
+       [](Game& g, Shell& s) {
+         EXPECT_EQ(g.tipsNum, 4);
+         EXPECT_FALSE(g.soundOn);
+         EXPECT_TRUE(s.progress().won(1));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeFile(dir / "store.json", c.text);
+    ::testing::internal::CaptureStderr();
+    for (int start = 0; start < 5; ++start) {
+      // Each game ends as a killed one does: no save of its own on the way out.
+      Game game(onDisk(dir));
+      Shell shell(game);
+      shell.start();
+      EXPECT_EQ(!noticeOf(game).empty(), start == 0) << "told once, at the first start";
+      c.kept(game, shell);
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(filesLike(dir, "store.json.corrupt-").size(), 1u);
+  }
+}
+
+// The file cannot be moved aside (a rename that fails): it stays as it was,
+// byte for byte, through every save the player makes, and is kept aside by
+// the first save after the rename works again.
+TEST_F(StoreFixtures, AStoreThatCannotBeKeptAsideIsNeverOverwritten) {
+  const std::string text = R"({"tipsNum": 6, "progress": [1]})";
+  fs::create_directories(dir);
+  writeFile(dir / "store.json", text);
+  bool failing = true;
+  auto backend = std::make_unique<FileStoreBackend>(dir);
+  backend->failStep = [&](FileStoreBackend::Step s) {
+    return failing && s == FileStoreBackend::Step::SetAside;
+  };
+  GameOptions o = onDisk(dir);
+  o.store = std::move(backend);
+  ::testing::internal::CaptureStderr();
+  {
+    Game game(std::move(o));
+    Shell shell(game);
+    shell.start();
+    std::string told = noticeOf(game);
+    EXPECT_NE(told.find("left where it is"), std::string::npos) << told;
+    EXPECT_NE(told.find("nothing is saved over it"), std::string::npos) << told;
+    game.removeWindow();
+    EXPECT_EQ(game.tipsNum, 6);
+    shell.setSound(false);
+    EXPECT_FALSE(game.mySO.flush());
+    EXPECT_EQ(game.mySO.lastResult(), StoreResult::Held);
+    EXPECT_EQ(game.currentWindow, "menu") << "not told again at each save";
+    EXPECT_EQ(read(dir / "store.json"), text);
+    EXPECT_TRUE(filesLike(dir, "store.json.corrupt-").empty());
+
+    failing = false;
+    shell.setSound(true);
+  }
+  ::testing::internal::GetCapturedStderr();
+  auto kept = filesLike(dir, "store.json.corrupt-");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(read(kept.front()), text);
+  Game again(onDisk(dir));
+  EXPECT_FALSE(again.mySO.trouble.has_value());
+  EXPECT_EQ(again.tipsNum, 6);
+  EXPECT_EQ(again.mySO.data["sound"], true);
+}
+
+// Whatever is planted in the folder beside the store, the game starts at
+// once, writes nothing through it, and either saves or says why it cannot.
+TEST_F(StoreFixtures, NoFileOfTheFolderRedirectsOrHoldsUpTheGame) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    const char* told;  // a part of the notice at start, or null
+    bool saves;
+  };
+  auto link = [](const char* name) {
+    return [name](const fs::path& d) { fs::create_symlink(d / "victim", d / name); };
+  };
+  auto pipe = [](const char* name) {
+    return [name](const fs::path& d) { ASSERT_EQ(::mkfifo((d / name).c_str(), 0600), 0); };
+  };
+  const Case cases[] = {
+      {"a link at the log", link("store.log"), "latest moves", true},
+      {"a pipe at the log", pipe("store.log"), "latest moves", true},
+      {"a folder at the log", [](const fs::path& d) { fs::create_directory(d / "store.log"); },
+       "latest moves", true},
+      {"a link at the usage log", link("usage.log"), nullptr, true},
+      {"a pipe at the usage log", pipe("usage.log"), nullptr, true},
+      {"a folder at the lock", [](const fs::path& d) { fs::create_directory(d / "store.lock"); },
+       "store.lock", false},
+      {"a link at the lock", link("store.lock"), "store.lock", false},
+      {"a pipe at the lock", pipe("store.lock"), "store.lock", false},
+  };
+  const std::string stored = R"({"tipsNum": 5, "progress": {"won": [1]}})";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeFile(dir / "victim", "precious");
+    writeFile(dir / "store.json", stored);
+    c.plant(dir);
+    ::testing::internal::CaptureStderr();
+    {
+      Game game(onDisk(dir));
+      Shell shell(game, std::make_unique<LocalUsageLog>(dir / "usage.log"));
+      shell.start();
+      std::string told = noticeOf(game);
+      if (c.told)
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+      else
+        EXPECT_EQ(told, "");
+      EXPECT_EQ(game.tipsNum, 5) << "the store itself is read";
+      while (game.currentWindow == "notice") game.removeWindow();
+      shell.playLevel(1);
+      shell.leaveLevel();
+      shell.setSound(false);
+      EXPECT_EQ(game.mySO.lastResult() == StoreResult::Ok, c.saves);
+      if (!c.saves) {
+        EXPECT_EQ(game.mySO.lastResult(), StoreResult::NoLock);
+      }
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read(dir / "victim"), "precious");
+    Game again(onDisk(dir));
+    EXPECT_EQ(again.mySO.data.value("sound", true), !c.saves) << "saved, or left as it was";
+    EXPECT_EQ(again.tipsNum, 5);
+    if (!c.saves) {
+      EXPECT_EQ(read(dir / "store.json"), stored);
+    }
+  }
+}
+
+// The log's changes are the game's own kinds (add, remove, replace), and
+// replaying them is bounded as reading the store is: what a log may build is
+// refused past the store's size, depth and a budget of work, the player is
+// told, and the store keeps the changes before the refused one.
+TEST_F(StoreTest, ALogThatBuildsWhatNoGameWritesIsRefusedAndTheSoundPartKept) {
+  auto line = [](const std::string& ops) { return R"({"g": 1, "p": [)" + ops + "]}\n"; };
+  auto repeat = [](int n, const std::function<std::string(int)>& one) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += one(i);
+    return s;
+  };
+  const std::string tips6 = line(R"({"op": "replace", "path": "/tipsNum", "value": 6})");
+  struct Case {
+    const char* name;
+    std::string log;
+    std::optional<StoreProblem> refused;
+    int tips;
+  };
+  const Case cases[] = {
+      {"the game's own changes", tips6 + line(R"({"op": "add", "path": "/x/-", "value": 1})"),
+       std::nullopt, 6},
+      {"forty copies, each doubling the store",
+       tips6 +
+           repeat(40, [&](int) { return line(R"({"op": "copy", "from": "/x", "path": "/x/-"})"); }),
+       StoreProblem::BadLog, 6},
+      {"a move", tips6 + line(R"({"op": "move", "from": "/x", "path": "/y"})"),
+       StoreProblem::BadLog, 6},
+      {"a line applied halfway",
+       tips6 + line(R"({"op": "replace", "path": "/tipsNum", "value": 7}, )"
+                    R"({"op": "remove", "path": "/nothing"})"),
+       StoreProblem::BadLog, 6},
+      {"adds nesting one deeper each",
+       tips6 + repeat(40,
+                      [&](int i) {
+                        std::string path = "/x";
+                        for (int k = 0; k < i; ++k) path += "/0";
+                        return line(R"({"op": "add", "path": ")" + path + R"(/0", "value": []})");
+                      }),
+       StoreProblem::TooDeep, 6},
+      {"a store built far larger than any",
+       tips6 + repeat(3,
+                      [&](int i) {
+                        return line(R"({"op": "add", "path": "/big)" + std::to_string(i) +
+                                    R"(", "value": ")" + std::string(1800 << 10, 'a') + "\"}");
+                      }),
+       StoreProblem::TooLarge, 6},
+      {"thousands of adds at the front of a list",
+       tips6 + repeat(300,
+                      [&](int) {
+                        return line(repeat(100, [](int k) {
+                          return std::string(k ? "," : "") +
+                                 R"({"op": "add", "path": "/x/0", "value": 0})";
+                        }));
+                      }),
+       StoreProblem::BadLog, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writeFile(dir / "store.json", R"({"tipsNum": 5, "x": [0], "log": 1})");
+    writeFile(dir / "store.log", c.log);
+    nlohmann::json kept;
+    {
+      ::testing::internal::CaptureStderr();
+      Store s = open();
+      ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(s.data["tipsNum"], c.tips);
+      if (c.refused) {
+        ASSERT_TRUE(s.trouble.has_value());
+        EXPECT_EQ(s.trouble->problem, *c.refused);
+        ASSERT_TRUE(s.trouble->keptAs.has_value());
+        EXPECT_EQ(read(*s.trouble->keptAs + ".log"), c.log) << "the log is kept whole";
+      } else {
+        EXPECT_FALSE(s.trouble.has_value());
+      }
+      kept = s.data;
+    }
+    // What was kept is on the disk, and the next start reads it as it is.
+    Store next = open();
+    EXPECT_FALSE(next.trouble.has_value());
+    EXPECT_EQ(next.data, kept);
+  }
+}
+
+// The steps of every save in the order the disk needs them: a text is synced
+// before it is renamed into place, and the rename before the save is told
+// done; a logged line is synced before its change is, and a new log's folder
+// too. (Without this, a crash just after a save could leave an empty store.)
+TEST_F(StoreTest, EverySaveReachesTheDiskBeforeItIsToldDone) {
+  using Step = FileStoreBackend::Step;
+  std::vector<std::pair<Step, std::string>> steps;
+  auto backend = std::make_unique<FileStoreBackend>(dir);
+  backend->onStep = [&](Step s, const fs::path& on) { steps.emplace_back(s, on.filename()); };
+  Store s(std::move(backend));
+  s.load();
+  // Each save's steps, from its first to its end.
+  auto save = [&](const std::function<bool()>& run) {
+    steps.clear();
+    EXPECT_TRUE(run());
+    return steps;
+  };
+  auto at = [](const auto& done, Step step, const std::string& file = "") {
+    for (std::size_t i = 0; i < done.size(); ++i)
+      if (done[i].first == step && (file.empty() || done[i].second == file)) return int(i);
+    return -1;
+  };
+  const auto change = nlohmann::json::parse(R"([{"op": "add", "path": "/tipsNum", "value": 2}])");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    s.data["tipsNum"] = round;
+    auto flushed = save([&] { return s.flush(); });
+    int rename = at(flushed, Step::Rename);
+    ASSERT_GE(rename, 0);
+    const std::string tmp = flushed[rename].second;
+    int write = at(flushed, Step::Write, tmp), sync = at(flushed, Step::Sync, tmp);
+    EXPECT_TRUE(write >= 0 && sync > write && rename > sync) << "written, synced, renamed";
+    EXPECT_GT(at(flushed, Step::SyncFolder), rename) << "the rename is on the disk";
+    EXPECT_GT(at(flushed, Step::ClearLog), rename) << "the log is cleared only after";
+
+    auto logged = save([&] { return s.change(change); });
+    int append = at(logged, Step::Append), synced = at(logged, Step::SyncLog);
+    EXPECT_TRUE(append >= 0 && synced > append) << "the line is synced";
+    if (round == 0) {
+      EXPECT_GT(at(logged, Step::SyncFolder), at(logged, Step::OpenLog))
+          << "the new log's name is on the disk";
+    }
+  }
+}
+
 TEST_F(StoreTest, APlantedLinkAtATemporaryNameIsNeverWrittenThrough) {
   fs::create_directories(dir);
   const fs::path victim = dir / "victim";
@@ -478,16 +763,23 @@ TEST_F(StoreTest, APlantedLinkAtATemporaryNameIsNeverWrittenThrough) {
   EXPECT_EQ(stored()["tipsNum"], 4);
 }
 
+// The link is moved out of the way with the store it came with, and the
+// changes go to a log of the game's own.
 TEST_F(StoreTest, APlantedLinkInPlaceOfTheLogIsNotFollowed) {
   fs::create_directories(dir);
   writeFile(dir / "victim", "precious");
   fs::create_symlink(dir / "victim", dir / "store.log");
-  Store s = open();
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(
-      s.change(nlohmann::json::parse(R"([{"op": "add", "path": "/tipsNum", "value": 4}])")));
-  ::testing::internal::GetCapturedStderr();
+  {
+    ::testing::internal::CaptureStderr();
+    Store s = open();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(
+        s.change(nlohmann::json::parse(R"([{"op": "add", "path": "/tipsNum", "value": 4}])")));
+    EXPECT_TRUE(s.flush());
+  }
   EXPECT_EQ(read(dir / "victim"), "precious");
+  EXPECT_FALSE(fs::is_symlink(dir / "store.log"));
+  EXPECT_EQ(stored()["tipsNum"], 4);
 }
 
 // Two games on one folder: the first owns it; the second is told, reads what

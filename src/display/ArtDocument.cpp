@@ -9,6 +9,7 @@
 
 #include "display/ArtError.h"
 #include "display/Clip.h"
+#include "display/PlainFile.h"
 #include "display/SvgGeometry.h"
 
 namespace lockout {
@@ -269,11 +270,20 @@ ArtDocument::ArtDocument() : impl_(std::make_unique<Impl>()) {}
 ArtDocument::~ArtDocument() = default;
 
 std::shared_ptr<const ArtDocument> ArtDocument::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ArtError::at(file.string(), 0, "cannot open the art file");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return parse(s.str(), file.string());
+  // An authors' copy of the art may hold anything: a pipe or a device in a
+  // picture's place is refused at once rather than waited on or read for ever.
+  PlainRead in = readPlainFile(file, kMostBytes, Links::Follow);
+  switch (in.kind) {
+    case PlainRead::Kind::Ok:
+      return parse(std::move(in.text), file.string());
+    case PlainRead::Kind::NotAFile:
+      throw ArtError::at(file.string(), 0, "not a regular file");
+    case PlainRead::Kind::TooLarge:
+      throw ArtError::at(file.string(), 0,
+                         "larger than " + std::to_string(kMostBytes >> 20) + " MB");
+    default:
+      throw ArtError::at(file.string(), 0, "cannot open the art file");
+  }
 }
 
 std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::string fileName) {

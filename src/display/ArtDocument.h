@@ -32,7 +32,9 @@ class ArtDocument {
     std::optional<std::string> text;
   };
 
-  // Throws ArtError naming the file and line.
+  // Far more than any picture of the game; a larger file is not read.
+  static constexpr std::size_t kMostBytes = 16 << 20;
+  // Throws ArtError naming the file and line; only a regular file is read.
   static std::shared_ptr<const ArtDocument> load(const std::filesystem::path& file);
   static std::shared_ptr<const ArtDocument> parse(std::string text, std::string fileName);
   ~ArtDocument();

@@ -11,64 +11,13 @@
 #include <iostream>
 #include <utility>
 
+#include "display/PlainFile.h"
+
 namespace lockout {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Closes a descriptor on every way out.
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-  int release() { return std::exchange(fd, -1); }
-};
-
-struct FileText {
-  bool exists = false;
-  std::optional<StoreProblem> problem;
-  std::string text;
-};
-
-// Reads a regular file of at most `most` bytes. A pipe, a device or a folder
-// is refused without waiting on it or reading it.
-FileText readRegular(const fs::path& path, std::size_t most) {
-  FileText out;
-  Fd fd{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  if (fd.fd < 0) {
-    out.exists = errno != ENOENT && errno != ENOTDIR;
-    if (out.exists) out.problem = StoreProblem::NotAFile;
-    return out;
-  }
-  out.exists = true;
-  struct stat st {};
-  if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    out.problem = StoreProblem::NotAFile;
-    return out;
-  }
-  if (static_cast<std::uintmax_t>(st.st_size) > most) {
-    out.problem = StoreProblem::TooLarge;
-    return out;
-  }
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd.fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      out.problem = StoreProblem::NotAFile;
-      return out;
-    }
-    if (n == 0) break;
-    out.text.append(buf, static_cast<size_t>(n));
-    if (out.text.size() > most) {  // it grew while being read
-      out.problem = StoreProblem::TooLarge;
-      return out;
-    }
-  }
-  return out;
-}
 
 bool writeAll(int fd, const char* p, size_t left) {
   while (left > 0) {
@@ -88,6 +37,17 @@ StoreResult resultOf(int error) {
   return error == ENOSPC || error == EDQUOT ? StoreResult::Full : StoreResult::Failed;
 }
 
+// True when something, of any kind, has that name (a link is not followed).
+bool named(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+bool syncFolder(const fs::path& dir) {
+  Fd fd{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+  return fd.fd >= 0 && ::fsync(fd.fd) == 0;
+}
+
 }  // namespace
 
 FileStoreBackend::FileStoreBackend(fs::path dir) : dir_(std::move(dir)) {}
@@ -97,22 +57,45 @@ FileStoreBackend::~FileStoreBackend() {
   if (lockFd_ >= 0) ::close(lockFd_);  // lets the next game have the folder
 }
 
+bool FileStoreBackend::step(Step s, const fs::path& on, int error,
+                            const std::function<bool()>& call) {
+  if (failing(s)) {
+    errno = error;
+    return false;
+  }
+  if (!call()) return false;
+  if (onStep) onStep(s, on);
+  return true;
+}
+
 bool FileStoreBackend::claim() {
-  if (claimed_) return !inUse_;
-  claimed_ = true;
+  if (lockFd_ >= 0) return true;
+  if (inUse_) return false;
   std::error_code ec;
   fs::create_directories(dir_, ec);
-  lockFd_ = ::open((dir_ / "store.lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  // A folder where nothing can be created cannot be saved to by anyone:
-  // the writes tell that themselves.
-  if (lockFd_ < 0) return true;
-  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    inUse_ = errno == EWOULDBLOCK;
+  // Never through a link, never a pipe or a folder: the lock is a file of
+  // the game's own or there is none, and then nothing is saved.
+  int fd = openPlainForUpdate(lock());
+  if (fd < 0) {
+    lockError_ = errno;
+    // Missing and not made: the folder cannot be written, which the saves tell.
+    if (named(lock()))
+      lockProblem_ = lockError_ == EINVAL ? LockProblem::NotAFile : LockProblem::NoAccess;
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    lockError_ = errno;
+    ::close(fd);
+    inUse_ = lockError_ == EWOULDBLOCK;
     if (inUse_)
       std::cerr << "lockout: " << dir_.string()
                 << " is in use by another game: this one will not save\n";
-    return !inUse_;
+    else
+      lockProblem_ = LockProblem::NoAccess;  // a disk that keeps no locks
+    return false;
   }
+  lockFd_ = fd;
+  lockProblem_.reset();
   // Temporary files left by a game that stopped mid-save are ours to clear
   // (unlink removes a link, never what it points to).
   for (const auto& e : fs::directory_iterator(dir_, ec))
@@ -120,17 +103,41 @@ bool FileStoreBackend::claim() {
   return true;
 }
 
+StoreResult FileStoreBackend::notClaimed() {
+  if (inUse_) return StoreResult::InUse;
+  std::string why = lockProblem_ == LockProblem::NotAFile ? "it is not a regular file"
+                                                          : std::strerror(lockError_);
+  if (!warned_)
+    std::cerr << "lockout: could not save " << file().string() << ": the lock " << lock().string()
+              << " cannot be held (" << why << "), so this game does not save\n";
+  warned_ = true;
+  return lockProblem_ ? StoreResult::NoLock : resultOf(lockError_);
+}
+
 StoreBackend::Stored FileStoreBackend::read() {
   claim();
   Stored out;
-  FileText whole = readRegular(file(), kMostBytes);
-  if (whole.problem) {
-    out.unreadable = whole.problem;
+  PlainRead whole = readPlainFile(file(), kMostBytes, Links::Refuse);
+  switch (whole.kind) {
+    case PlainRead::Kind::Ok:
+      out.text = std::move(whole.text);
+      break;
+    case PlainRead::Kind::Missing:
+      break;
+    case PlainRead::Kind::TooLarge:
+      out.unreadable = StoreProblem::TooLarge;
+      return out;
+    case PlainRead::Kind::NotAFile:
+    case PlainRead::Kind::Unreadable:
+      out.unreadable = StoreProblem::NotAFile;
+      return out;
+  }
+  PlainRead changes = readPlainFile(log(), 2 * kMostBytes, Links::Refuse);
+  if (changes.kind == PlainRead::Kind::Missing) return out;
+  if (changes.kind != PlainRead::Kind::Ok) {
+    out.logUnreadable = true;
     return out;
   }
-  if (whole.exists) out.text = std::move(whole.text);
-  FileText changes = readRegular(log(), 2 * kMostBytes);
-  if (changes.problem) return out;  // changes that cannot be read are not applied
   size_t at = 0;
   // A last line without its newline was cut short: it is not a change.
   for (size_t nl; (nl = changes.text.find('\n', at)) != std::string::npos; at = nl + 1)
@@ -138,7 +145,7 @@ StoreBackend::Stored FileStoreBackend::read() {
   return out;
 }
 
-StoreResult FileStoreBackend::fail(const char* what, int error) {
+StoreResult FileStoreBackend::fail(const std::string& what, int error) {
   if (!warned_)
     std::cerr << "lockout: could not save " << file().string() << ": " << what << ": "
               << std::strerror(error) << " (the game goes on; later saves are tried quietly)\n";
@@ -147,9 +154,7 @@ StoreResult FileStoreBackend::fail(const char* what, int error) {
 }
 
 StoreResult FileStoreBackend::write(const std::string& text) {
-  if (!claim()) return StoreResult::InUse;
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
+  if (!claim()) return notClaimed();
   // A name of this game's own, created new: a link or a file planted under
   // it is never written through.
   Fd fd;
@@ -158,9 +163,10 @@ StoreResult FileStoreBackend::write(const std::string& text) {
   for (int tries = 0; fd.fd < 0 && tries < 100; ++tries) {
     tmp =
         dir_ / ("store.json.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++tmpCount_));
-    fd.fd = failing(Step::Create)
-                ? (errno = EACCES, -1)
-                : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    step(Step::Create, tmp, EACCES, [&] {
+      fd.fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      return fd.fd >= 0;
+    });
     error = errno;
     if (fd.fd < 0 && error != EEXIST) break;
   }
@@ -174,45 +180,56 @@ StoreResult FileStoreBackend::write(const std::string& text) {
     if (!writeAll(fd.fd, text.data(), text.size() / 2)) return failed("write failed", errno);
     return failed("write failed", ENOSPC);
   }
-  if (!writeAll(fd.fd, text.data(), text.size())) return failed("write failed", errno);
-  if (failing(Step::Sync) ? (errno = EIO, true) : ::fsync(fd.fd) != 0)
+  if (!step(Step::Write, tmp, ENOSPC, [&] { return writeAll(fd.fd, text.data(), text.size()); }))
+    return failed("write failed", errno);
+  // The text must be on the disk before its name is: a rename that reached
+  // the disk ahead of the data would leave an empty store after a crash.
+  if (!step(Step::Sync, tmp, EIO, [&] { return ::fsync(fd.fd) == 0; }))
     return failed("fsync failed", errno);
   // close reports what a network disk could not write.
-  if (failing(Step::Close) ? (errno = EIO, true) : ::close(fd.release()) != 0)
+  if (!step(Step::Close, tmp, EIO, [&] { return ::close(fd.release()) == 0; }))
     return failed("close failed", errno);
-  if (failing(Step::Rename) ? (errno = EACCES, true) : ::rename(tmp.c_str(), file().c_str()) != 0)
+  if (!step(Step::Rename, tmp, EACCES, [&] { return ::rename(tmp.c_str(), file().c_str()) == 0; }))
     return failed("rename failed", errno);
   // Make the rename itself durable; the new text is in place already.
-  if (!failing(Step::SyncFolder))
-    if (int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
-      ::fsync(dfd);
-      ::close(dfd);
-    }
-  // The changes are in the text now. Should this not reach the disk, the
-  // lines left belong to the older text and are not replayed.
-  if (logFd_ >= 0) {
-    if (::ftruncate(logFd_, 0) != 0) {
-      ::close(logFd_);
-      logFd_ = -1;
-      ::unlink(log().c_str());
-    }
-  } else {
-    ::truncate(log().c_str(), 0);
-  }
+  step(Step::SyncFolder, dir_, EIO, [&] { return syncFolder(dir_); });
+  clearLog();
   warned_ = false;
   return StoreResult::Ok;
 }
 
+// The changes are in the text now. Should this not reach the disk, the
+// lines left belong to the older text and are not replayed.
+void FileStoreBackend::clearLog() {
+  step(Step::ClearLog, log(), EIO, [&] {
+    if (logFd_ >= 0) {
+      if (::ftruncate(logFd_, 0) == 0) return true;
+      ::close(std::exchange(logFd_, -1));
+    } else {
+      Fd fd{::open(log().c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+      struct stat st {};
+      if (fd.fd < 0 && errno == ENOENT) return true;
+      if (fd.fd >= 0 && ::fstat(fd.fd, &st) == 0 && S_ISREG(st.st_mode))
+        return ::ftruncate(fd.fd, 0) == 0;
+    }
+    // Something that is no log of ours (a link, a pipe) goes; the next change makes a new log.
+    return ::unlink(log().c_str()) == 0 || errno == ENOENT;
+  });
+}
+
 StoreResult FileStoreBackend::append(const std::string& line) {
-  if (!claim()) return StoreResult::InUse;
+  if (!claim()) return notClaimed();
   if (logFd_ < 0) {
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    Fd fd{::open(log().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600)};
-    if (fd.fd < 0) return fail("cannot open the log", errno);
-    struct stat st {};
-    if (::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode))
-      return fail("the log is not a file", EINVAL);
+    Fd fd;
+    bool made = !named(log());
+    if (!step(Step::OpenLog, log(), EACCES, [&] {
+          fd.fd = openPlainForAppend(log());
+          return fd.fd >= 0;
+        }))
+      return fail(errno == EINVAL ? "the log is not a file" : "cannot open the log", errno);
+    // A log made now is on the disk only once the folder is.
+    if (made && !step(Step::SyncFolder, dir_, EIO, [&] { return syncFolder(dir_); }))
+      return fail("fsync of the folder failed", errno);
     logFd_ = fd.release();
   }
   struct stat st {};
@@ -230,8 +247,10 @@ StoreResult FileStoreBackend::append(const std::string& line) {
     writeAll(logFd_, text.data(), text.size() / 2);
     return failed("write failed", ENOSPC);
   }
-  if (!writeAll(logFd_, text.data(), text.size())) return failed("write failed", errno);
-  if (failing(Step::SyncLog) ? (errno = EIO, true) : ::fdatasync(logFd_) != 0)
+  if (!step(Step::Append, log(), ENOSPC,
+            [&] { return writeAll(logFd_, text.data(), text.size()); }))
+    return failed("write failed", errno);
+  if (!step(Step::SyncLog, log(), EIO, [&] { return ::fdatasync(logFd_) == 0; }))
     return failed("fsync failed", errno);
   warned_ = false;
   return StoreResult::Ok;
@@ -240,7 +259,8 @@ StoreResult FileStoreBackend::append(const std::string& line) {
 std::optional<std::string> FileStoreBackend::setAside(StoreProblem why) {
   if (!claim()) {
     std::cerr << "lockout: warning: " << file().string() << " could not be read (" << describe(why)
-              << "); another game holds it, so it was left in place\n";
+              << "); " << (inUse_ ? "another game holds it" : "its lock cannot be held")
+              << ", so it was left in place\n";
     return std::nullopt;
   }
   auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
@@ -248,24 +268,35 @@ std::optional<std::string> FileStoreBackend::setAside(StoreProblem why) {
                    .count();
   // Never over a file kept aside before.
   fs::path aside;
-  std::error_code ec;
   for (int n = 1;; ++n) {
     aside = dir_ / ("store.json.corrupt-" + std::to_string(stamp) +
                     (n > 1 ? "-" + std::to_string(n) : ""));
-    if (!fs::exists(fs::symlink_status(aside, ec))) break;
+    if (!named(aside) && !named(aside.string() + ".log")) break;
   }
-  fs::rename(file(), aside, ec);
-  if (!ec) {
+  const bool hasText = named(file()), hasLog = named(log());
+  bool kept = step(Step::SetAside, file(), EACCES, [&] {
+    if (hasText && ::rename(file().c_str(), aside.c_str()) != 0) return false;
     if (logFd_ >= 0) ::close(std::exchange(logFd_, -1));
-    std::error_code logEc;
-    if (fs::exists(fs::symlink_status(log(), logEc)))
-      fs::rename(log(), aside.string() + ".log", logEc);
-  }
-  std::cerr << "lockout: warning: " << file().string() << " could not be read (" << describe(why)
-            << "); " << (ec ? "it was left in place" : "kept it as " + aside.string())
-            << " and started from what could be read\n";
-  if (ec) return std::nullopt;
-  return aside.string();
+    // The log's lines belong to the text kept aside; they must not be
+    // replayed over the store written in its place.
+    if (hasLog && ::rename(log().c_str(), (aside.string() + ".log").c_str()) != 0)
+      ::unlink(log().c_str());
+    return true;
+  });
+  int error = errno;
+  std::string keptAs = hasText ? aside.string() : aside.string() + ".log";
+  // A store left in place is tried again at every save, and told once.
+  if (kept || !toldLeft_)
+    std::cerr << "lockout: warning: "
+              << (hasText && why != StoreProblem::BadLog ? file() : log()).string()
+              << " could not be read (" << describe(why) << "); "
+              << (kept ? "kept it as " + keptAs
+                       : std::string("it could not be moved (") + std::strerror(error) +
+                             "), so it was left in place and nothing is saved over it")
+              << "; the game goes on with what could be read\n";
+  toldLeft_ = !kept;
+  if (!kept) return std::nullopt;
+  return keptAs;
 }
 
 }  // namespace lockout

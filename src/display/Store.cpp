@@ -72,6 +72,127 @@ Parsed parseBounded(const std::string& text) {
   return out;
 }
 
+// The tokens of a JSON Pointer ("/progress/won/-"); nothing for a text that
+// is not one.
+std::optional<std::vector<std::string>> tokensOf(const std::string& path) {
+  std::vector<std::string> out;
+  if (path.empty() || path[0] != '/') return path.empty() ? std::optional(out) : std::nullopt;
+  std::string token;
+  for (std::size_t i = 1; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      out.push_back(std::move(token));
+      token.clear();
+    } else if (path[i] != '~') {
+      token += path[i];
+    } else if (i + 1 < path.size() && (path[i + 1] == '0' || path[i + 1] == '1')) {
+      token += path[++i] == '0' ? '~' : '/';
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// An index into a list of `size`: digits without a leading zero, below
+// `size` (or equal to it, or "-", where a value may be added at the end).
+std::optional<std::size_t> indexOf(const std::string& token, std::size_t size, bool adding) {
+  if (adding && token == "-") return size;
+  if (token.empty() || token.size() > 9 || token.find_first_not_of("0123456789") != token.npos ||
+      (token.size() > 1 && token[0] == '0'))
+    return std::nullopt;
+  std::size_t i = std::stoul(token);
+  if (i > size || (i == size && !adding)) return std::nullopt;
+  return i;
+}
+
+int depthOf(const json& v) {
+  int deepest = 0;
+  if (v.is_structured())
+    for (const auto& child : v) deepest = std::max(deepest, depthOf(child));
+  return v.is_structured() ? deepest + 1 : 0;
+}
+
+// What replaying one log may still do.
+struct LogBudget {
+  std::size_t bytes;  // at most the size of the store it builds
+  long work = 0;
+  int sizeChecks = 0;  // the times the store was measured whole
+};
+
+// Applies one logged change, of a kind the game makes (add, remove and
+// replace of RFC 6902), to `doc`. Nothing on success; otherwise why the log
+// is refused here, and `doc` is as it was.
+std::optional<StoreProblem> applyChange(json& doc, json& change, LogBudget& budget) {
+  if (!change.is_object()) return StoreProblem::BadLog;
+  auto op = change.find("op"), path = change.find("path"), value = change.find("value");
+  if (op == change.end() || !op->is_string() || path == change.end() || !path->is_string())
+    return StoreProblem::BadLog;
+  const std::string kind = op->get<std::string>();
+  const bool adds = kind == "add", replaces = kind == "replace";
+  if (!adds && !replaces && kind != "remove") return StoreProblem::BadLog;
+  if ((adds || replaces) && value == change.end()) return StoreProblem::BadLog;
+  auto tokens = tokensOf(path->get<std::string>());
+  // The whole store is never changed at once, and nothing goes deeper than its reader reads.
+  if (!tokens || tokens->empty()) return StoreProblem::BadLog;
+  if (static_cast<int>(tokens->size()) > Store::kMostDepth) return StoreProblem::TooDeep;
+  if ((adds || replaces) && static_cast<int>(tokens->size()) + depthOf(*value) > Store::kMostDepth)
+    return StoreProblem::TooDeep;
+  budget.work += static_cast<long>(tokens->size()) + 1;
+  const std::size_t added = adds || replaces ? value->dump().size() : 0;
+
+  json* parent = &doc;
+  for (std::size_t t = 0; t + 1 < tokens->size(); ++t) {
+    const std::string& token = (*tokens)[t];
+    if (parent->is_object()) {
+      auto child = parent->find(token);
+      if (child == parent->end()) return StoreProblem::BadLog;
+      parent = &*child;
+    } else if (parent->is_array()) {
+      auto i = indexOf(token, parent->size(), false);
+      if (!i) return StoreProblem::BadLog;
+      parent = &(*parent)[*i];
+    } else {
+      return StoreProblem::BadLog;
+    }
+  }
+  const std::string& last = tokens->back();
+  std::optional<std::size_t> index;
+  if (parent->is_object()) {
+    if (!adds && !parent->contains(last)) return StoreProblem::BadLog;
+  } else if (parent->is_array()) {
+    index = indexOf(last, parent->size(), adds);
+    if (!index) return StoreProblem::BadLog;
+    // Adding or removing inside a list moves every element after it.
+    if (!replaces) budget.work += static_cast<long>(parent->size() - *index);
+  } else {
+    return StoreProblem::BadLog;
+  }
+  if (budget.work > Store::kMostLogWork) return StoreProblem::BadLog;
+  if (budget.bytes + added > StoreBackend::kMostBytes) {
+    // Measured whole only when the sum of what was added says it may be too
+    // large, and only a few times: a store kept near its limit is no game's.
+    if (++budget.sizeChecks > 8) return StoreProblem::TooLarge;
+    budget.bytes = doc.dump().size();
+    if (budget.bytes + added > StoreBackend::kMostBytes - 64) return StoreProblem::TooLarge;
+  }
+  budget.bytes += added;
+
+  // Checked whole: from here the change cannot fail.
+  if (!index) {
+    if (kind == "remove")
+      parent->erase(last);
+    else
+      (*parent)[last] = std::move(*value);
+  } else if (adds) {
+    parent->insert(parent->begin() + static_cast<std::ptrdiff_t>(*index), std::move(*value));
+  } else if (replaces) {
+    (*parent)[*index] = std::move(*value);
+  } else {
+    parent->erase(parent->begin() + static_cast<std::ptrdiff_t>(*index));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const char* describe(StoreProblem p) {
@@ -92,6 +213,8 @@ const char* describe(StoreProblem p) {
       return "it holds none of the game's values";
     case StoreProblem::WrongShape:
       return "a value in it is of the wrong kind or out of range";
+    case StoreProblem::BadLog:
+      return "its log of changes is no file, or makes changes the game never makes";
   }
   return "it cannot be read";
 }
@@ -119,9 +242,11 @@ Store::Store(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend
 void Store::load() {
   data = json::object();
   trouble.reset();
+  held_.reset();
   generation_ = 0;
   logBytes_ = textBytes_ = 0;
   StoreBackend::Stored stored = backend_->read();
+  textInPlace_ = stored.text.has_value() && !stored.unreadable;
   if (stored.unreadable) return setAside(*stored.unreadable);
   if (!stored.text) {
     // Changes saved before the first whole text was written.
@@ -141,29 +266,20 @@ void Store::load() {
                    [&](const auto& kv) { return keys.count(kv.key()) > 0; }))
     return setAside(StoreProblem::Foreign);
 
-  // The changes logged since; one that cannot be applied ends the log (a
-  // line cut short by a crash is the last one).
-  for (const std::string& line : stored.changes) {
-    Parsed change = parseBounded(line);
-    if (change.problem || !change.tooDeep.empty() || !change.value.is_object()) break;
-    auto g = change.value.find("g");
-    auto p = change.value.find("p");
-    if (g == change.value.end() || p == change.value.end()) break;
-    if (*g != generation_) continue;
-    try {
-      value.patch_inplace(*p);
-    } catch (const json::exception&) {
-      break;
-    }
-    logBytes_ += line.size() + 1;
-  }
-
   std::optional<StoreProblem> problem;
   std::string refused;
+  if (stored.logUnreadable)
+    problem = StoreProblem::BadLog;
+  else
+    problem = replay(value, *stored.text, stored.changes);
+  if (problem) refused = "log";
+
   for (const std::string& key : parsed.tooDeep) {
     value.erase(key);
-    problem = StoreProblem::TooDeep;
-    refused = key;
+    if (!problem) {
+      problem = StoreProblem::TooDeep;
+      refused = key;
+    }
   }
   for (auto it = value.begin(); it != value.end();) {
     auto known = keys.find(it.key());
@@ -182,12 +298,61 @@ void Store::load() {
   }
 }
 
+std::optional<StoreProblem> Store::replay(json& value, const std::string& text,
+                                          const std::vector<std::string>& lines) {
+  LogBudget budget{text.size()};
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
+    // A line that is no change ends the log: one cut short by a crash is the last.
+    Parsed change = parseBounded(line);
+    if (change.problem || !change.value.is_object()) break;
+    auto g = change.value.find("g");
+    auto p = change.value.find("p");
+    if (g == change.value.end() || p == change.value.end()) break;
+    if (*g != generation_) continue;  // it belongs to an older text
+    std::optional<StoreProblem> refused;
+    if (!change.tooDeep.empty())
+      refused = StoreProblem::TooDeep;
+    else if (!p->is_array())
+      refused = StoreProblem::BadLog;
+    for (std::size_t i = 0; !refused && i < p->size(); ++i) {
+      refused = applyChange(value, (*p)[i], budget);
+      if (refused && i > 0) {
+        // A line is applied whole or not at all: the store is built again
+        // from the text and the lines before this one.
+        Parsed again = parseBounded(text);
+        value = std::move(again.value);
+        value.erase(kGenerationKey);
+        logBytes_ = 0;
+        replay(value, text, {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n)});
+      }
+    }
+    if (refused) return refused;
+    logBytes_ += line.size() + 1;
+  }
+  return std::nullopt;
+}
+
 void Store::setAside(StoreProblem why) {
-  if (trouble) return;  // the text is aside already; the first reason is told
-  trouble = Trouble{why, backend_->setAside(why), {}};
-  // What is kept aside no longer has a log of its own here.
-  generation_ = 0;
-  logBytes_ = textBytes_ = 0;
+  if (!trouble) {
+    trouble = Trouble{why, backend_->setAside(why), {}};
+    // What is kept aside no longer has a log of its own here.
+    generation_ = 0;
+    logBytes_ = textBytes_ = 0;
+    textInPlace_ = false;
+    if (!trouble->keptAs) held_ = why;
+  }
+  // What could be read is saved at once: it would be lost with the game otherwise.
+  if (!held_) flush();
+}
+
+bool Store::keptAsideFirst() {
+  if (!held_) return true;
+  auto kept = backend_->setAside(*held_);
+  if (!kept) return false;
+  if (trouble) trouble->keptAs = kept;
+  held_.reset();
+  return true;
 }
 
 bool Store::done(StoreResult r) {
@@ -198,6 +363,7 @@ bool Store::done(StoreResult r) {
 }
 
 bool Store::flush() {
+  if (!keptAsideFirst()) return done(StoreResult::Held);
   json whole = data;
   whole[kGenerationKey] = generation_ + 1;
   std::string text = whole.dump() + "\n";
@@ -208,12 +374,17 @@ bool Store::flush() {
     generation_ += 1;
     logBytes_ = 0;
     textBytes_ = text.size();
+    textInPlace_ = true;
   }
   return done(r);
 }
 
 bool Store::change(const json& patch) {
   data.patch_inplace(patch);
+  if (!keptAsideFirst()) return done(StoreResult::Held);
+  // The log holds changes of the text in place: with none there yet (a new
+  // store, or one just kept aside), the change is saved whole.
+  if (!textInPlace_) return flush();
   std::string line = json{{"g", generation_}, {"p", patch}}.dump();
   StoreResult r = backend_->append(line);
   // A full storage may still take the store folded whole, without its log.

@@ -31,6 +31,7 @@ enum class StoreProblem {
   NotAFile,    // a folder, a pipe or a device in the store's place
   Foreign,     // a JSON object that holds none of the game's values
   WrongShape,  // one of the game's values of the wrong kind or out of range
+  BadLog,      // the log of changes since is no file, or changes what the game never does
 };
 const char* describe(StoreProblem p);
 
@@ -39,7 +40,15 @@ enum class StoreResult {
   Ok,
   Full,    // no room left (a full disk, the browser's quota)
   InUse,   // another game owns the store: this one does not save
+  NoLock,  // the store's lock cannot be held, so this game does not save
+  Held,    // an unreadable store could not be kept aside: nothing is written over it
   Failed,  // anything else (a read-only folder, an I/O error)
+};
+
+// Why the lock that keeps a second game from writing cannot be held.
+enum class LockProblem {
+  NotAFile,  // a folder, a link or a pipe in the lock file's place
+  NoAccess,  // the lock file is there but may not be opened
 };
 
 class StoreBackend {
@@ -51,6 +60,7 @@ class StoreBackend {
     std::optional<std::string> text;         // nothing: nothing stored yet
     std::vector<std::string> changes;        // logged since the text was written, oldest first
     std::optional<StoreProblem> unreadable;  // the text was there but could not be read
+    bool logUnreadable = false;              // the log was there but is no file that can be read
   };
   virtual Stored read() = 0;
   // Replaces the stored text whole and empties the change log. On any
@@ -59,11 +69,14 @@ class StoreBackend {
   // Adds one line to the change log. A line cut short by a crash is dropped
   // when read back.
   virtual StoreResult append(const std::string& line) = 0;
-  // Moves the stored text out of the way, keeping it; returns where it was
-  // kept, or nothing when it could not be kept (then it is left in place).
+  // Moves the stored text and its log out of the way, keeping them; returns
+  // where they were kept, or nothing when they could not be kept (then they
+  // are left in place). May be asked again after a failure.
   virtual std::optional<std::string> setAside(StoreProblem why) = 0;
   // True when another game holds this store: then nothing is written.
   virtual bool inUse() const { return false; }
+  // Set when the lock cannot be held: then nothing is written either.
+  virtual std::optional<LockProblem> lockProblem() const { return std::nullopt; }
   // Where the store is kept, as the player is told it.
   virtual std::string where() const { return "store"; }
 };
@@ -82,7 +95,9 @@ class MemoryStoreBackend : public StoreBackend {
 class Store {
  public:
   explicit Store(std::unique_ptr<StoreBackend> backend = std::make_unique<MemoryStoreBackend>());
-  // Reads the backend (the whole text, then the changes logged since).
+  // Reads the backend (the whole text, then the changes logged since). What
+  // had to be kept aside is replaced at once by what could be read, so that
+  // nothing salvaged lives only in memory.
   void load();
   // Writes every value out whole; true when it was written.
   bool flush();
@@ -91,7 +106,9 @@ class Store {
   // folded into the whole store once it outgrows the store.
   bool change(const nlohmann::json& patch);
   // Keeps the stored text aside for `why` (while `data` keeps what could be
-  // read) and notes it for the player; the next save writes a sound store.
+  // read), notes it for the player and writes `data` in its place at once.
+  // When the text cannot be kept aside, nothing is written over it: every
+  // later save tries to keep it aside first.
   void setAside(StoreProblem why);
 
   nlohmann::json data = nlohmann::json::object();
@@ -111,15 +128,28 @@ class Store {
   std::optional<Trouble> trouble;
   StoreResult lastResult() const { return last_; }
   bool inUse() const { return backend_->inUse(); }
+  std::optional<LockProblem> lockProblem() const { return backend_->lockProblem(); }
+  // True while an unreadable store waits to be kept aside: nothing is saved.
+  bool held() const { return held_.has_value(); }
   std::string where() const { return backend_->where(); }
 
   // Limits of what is read: nesting depth, and the size of a value under a
   // key the game does not know.
   static constexpr int kMostDepth = 32;
   static constexpr std::size_t kMostUnknownBytes = 4096;
+  // The work that replaying the log may take (a step of a path, an element
+  // of a list moved up or down), far above what any log the game writes needs.
+  static constexpr long kMostLogWork = 16L << 20;
 
  private:
   bool done(StoreResult r);
+  // Keeps the text aside if it waits for that; false while it cannot be.
+  bool keptAsideFirst();
+  // Applies the logged lines to `value`, up to the first that cannot be
+  // applied whole; names the problem when that line was refused.
+  std::optional<StoreProblem> replay(nlohmann::json& value, const std::string& text,
+                                     const std::vector<std::string>& lines);
+  std::optional<StoreProblem> held_;
   std::unique_ptr<StoreBackend> backend_;
   StoreResult last_ = StoreResult::Ok;
   // The log belongs to one writing of the whole text: lines of an older
@@ -127,6 +157,7 @@ class Store {
   std::int64_t generation_ = 0;
   std::size_t logBytes_ = 0;
   std::size_t textBytes_ = 0;
+  bool textInPlace_ = false;
 };
 
 // $XDG_DATA_HOME/lockout, falling back to ~/.local/share/lockout.

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "display/PlainFile.h"
+
 namespace lockout {
 
 namespace {
@@ -109,11 +111,18 @@ struct ShapeCheck {
 }  // namespace
 
 Texts Texts::load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot read the texts");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string());
+  PlainRead in = readPlainFile(file, kMostBytes, Links::Follow);
+  switch (in.kind) {
+    case PlainRead::Kind::Ok:
+      return parse(in.text, file.string());
+    case PlainRead::Kind::NotAFile:
+      throw std::runtime_error(file.string() + ": not a regular file");
+    case PlainRead::Kind::TooLarge:
+      throw std::runtime_error(file.string() + ": larger than " + std::to_string(kMostBytes >> 20) +
+                               " MB");
+    default:
+      throw std::runtime_error(file.string() + ": cannot read the texts");
+  }
 }
 
 Texts Texts::parse(const std::string& text, const std::string& name) {

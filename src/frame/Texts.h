@@ -6,11 +6,10 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace lockout {
 
@@ -23,14 +22,18 @@ struct Hint {
 };
 
 // Language code 2 selects Chinese, every other value English.
-inline const char* languageKey(int language) { return language == 2 ? "zh" : "en"; }
+inline const char* languageKey(int language) {
+  return language == 2 ? "zh" : "en";
+}
 
 class Texts {
  public:
   Texts() = default;
   explicit Texts(nlohmann::json data) : data_(std::move(data)) {}
   // Throws std::runtime_error naming the file and the place in it when it is
-  // missing, is not JSON, or holds a text of the wrong kind.
+  // missing, is not a regular file or is larger than any texts, is not JSON,
+  // or holds a text of the wrong kind.
+  static constexpr std::size_t kMostBytes = 4 << 20;
   static Texts load(const std::filesystem::path& file);
   // The same for texts already read; `name` stands for the file in messages.
   static Texts parse(const std::string& text, const std::string& name);

@@ -58,7 +58,9 @@ void Shell::start() {
   if (auto s = data.find("sound"); s != data.end() && s->is_boolean())
     game_.soundOn = s->get<bool>();
   if (!progress_.load(data)) {
-    // What could be read is kept; the file as it was is kept aside.
+    // What could be read is kept, and saved in place of the file as it was,
+    // which is kept aside: the value refused is gone, not met again next time.
+    progress_.save(game_.mySO.data);
     game_.mySO.setAside(StoreProblem::WrongShape);
     if (game_.mySO.trouble && game_.mySO.trouble->key.empty()) game_.mySO.trouble->key = "progress";
   }
@@ -74,10 +76,17 @@ void Shell::tellStoreTrouble() {
   if (store.inUse()) {
     warnedStore_ = true;
     notice("notice.storeInUse");
+  } else if (auto lock = store.lockProblem()) {
+    warnedStore_ = true;
+    std::string message = text(*lock == LockProblem::NotAFile ? "notice.storeLock.notAFile"
+                                                              : "notice.storeLock.noAccess");
+    if (auto at = message.find("{folder}"); at != std::string::npos)
+      message.replace(at, 8, store.where());
+    noticeText(message);
   }
   if (!store.trouble) return;
-  static const char* const kWhy[] = {"notJson", "truncated", "notUtf8", "tooLarge",
-                                     "tooDeep", "notAFile",  "foreign", "wrongShape"};
+  static const char* const kWhy[] = {"notJson",  "truncated", "notUtf8",    "tooLarge", "tooDeep",
+                                     "notAFile", "foreign",   "wrongShape", "badLog"};
   std::string message =
       text(std::string("notice.store.") + kWhy[static_cast<int>(store.trouble->problem)]);
   if (store.trouble->keptAs) {
@@ -86,7 +95,9 @@ void Shell::tellStoreTrouble() {
     if (auto at = kept.find("{file}"); at != std::string::npos) kept.replace(at, 6, name);
     message += " " + kept;
   } else {
+    // Nothing is saved over it until it can be kept: said now, not again at each save.
     message += " " + text("notice.store.leftInPlace");
+    warnedStore_ = true;
   }
   noticeText(message);
 }
@@ -109,6 +120,10 @@ void Shell::toldSave() {
       return notice("notice.storageFull");
     case StoreResult::InUse:
       return notice("notice.storeInUse");
+    case StoreResult::NoLock:
+    case StoreResult::Held:
+      warnedStore_ = false;
+      return tellStoreTrouble();
     default:
       return notice("notice.cannotSave");
   }

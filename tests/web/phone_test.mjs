@@ -328,6 +328,64 @@ function compressedSize(files) {
   return files.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(webDir, f)), { level: 9 }).length, 0);
 }
 
+// A store that has to be set aside: what could be read is written at once,
+// so that a reload before any room keeps it and sets nothing more aside. With
+// the storage full the aside cannot be made: the store is left whole and
+// nothing is saved over it, until there is room again.
+async function storeSetAside(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 }, isMobile: true, hasTouch: true });
+  // A storage that refuses every write while the test says it is full.
+  await context.addInitScript(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (this === window.localStorage && window.sessionStorage.getItem("full") === "1")
+        throw new DOMException("the quota is used up", "QuotaExceededError");
+      return setItem.call(this, key, value);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await ready(page);
+  const stored = () => page.evaluate(() => localStorage.getItem("lockout.store"));
+  const asides = () => page.evaluate(() =>
+    Object.keys(localStorage).filter((k) => /^lockout[.]store[.]aside[.][0-9-]+$/.test(k)).map((k) => localStorage.getItem(k)));
+  const start = async () => { await page.reload(); await ready(page); };
+
+  const wrongShape = '{"progress":{"won":[1.0,2.0]},"tipsNum":9}';
+  await page.evaluate((t) => { localStorage.clear(); localStorage.setItem("lockout.store", t); }, wrongShape);
+  await start();
+  check((await view(page)).window === "notice", "a store of the wrong shape is told");
+  const salvaged = await stored();
+  check(salvaged !== null && JSON.parse(salvaged).tipsNum === 9, "what could be read is written at once");
+  for (let i = 0; i < 3; i++) await start();
+  check((await view(page)).window === "menu", "a store set aside is told once, not at every start");
+  const kept = await asides();
+  check(kept.length === 1 && kept[0] === wrongShape, "the store is set aside once, whole");
+  check(JSON.parse(await stored()).tipsNum === 9, "the salvaged tips outlive reloads");
+
+  const unreadable = "{this is no store";
+  await page.evaluate((t) => {
+    localStorage.clear();
+    localStorage.setItem("lockout.store", t);
+    sessionStorage.setItem("full", "1");
+  }, unreadable);
+  await start();
+  // The message is drawn a line at a time: its words are read without the breaks.
+  const told = (await words(page)).replace(/\s+/g, "");
+  check((await view(page)).window === "notice" && told.includes("nothingissavedoverit"),
+    "with the storage full, the player is told that the store is left and nothing saved over it");
+  await page.screenshot({ path: path.join(outDir, "store-left-in-place.png") });
+  await page.tap("#mute");
+  check(await stored() === unreadable, "with the storage full, a save leaves the unreadable store whole");
+  await page.evaluate(() => sessionStorage.setItem("full", "0"));
+  await page.tap("#mute");
+  const after = await asides();
+  const now = await stored();
+  check(after.length === 1 && after[0] === unreadable, "once there is room, the next save sets the store aside first");
+  check(now !== null && JSON.parse(now).sound !== undefined, "and then writes the game's own store");
+  await context.close();
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const executablePath = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
@@ -628,6 +686,8 @@ async function main() {
     check(afterWin.rated !== true, "the tap that wins the ninth room does not answer the rating prompt");
     await ratePage.screenshot({ path: path.join(outDir, "rating-after-win.png") });
     await rating.close();
+
+    await storeSetAside(browser, url);
 
     // Phones held sideways, from the smallest up.
     for (const [w, h] of [[640, 360], [667, 375], [844, 390]])

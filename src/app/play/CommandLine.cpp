@@ -1,5 +1,7 @@
 #include "app/play/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -19,6 +21,19 @@ bool openScript(const std::string& path, std::ifstream& in, std::string& why) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     why = path + " is a folder, not a script";
+    return false;
+  }
+  // A pipe would hold the player up and a device would never end: only a
+  // regular file (a link to one is fine) of a script's size is played.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    why = path + " is not a regular file, so it is not played as a script";
+    return false;
+  }
+  if (::stat(path.c_str(), &st) == 0 &&
+      static_cast<std::uintmax_t>(st.st_size) > kMostScriptBytes) {
+    why = path + " is larger than " + std::to_string(kMostScriptBytes >> 20) +
+          " MB, far more than any script";
     return false;
   }
   in.open(path);

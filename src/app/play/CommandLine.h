@@ -4,6 +4,7 @@
 // shown so that it cannot write control bytes to the player's terminal.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ namespace lockout {
 std::optional<long long> wholeNumber(std::string_view text, long long least, long long most);
 
 // Opens the script at `path` into `in`; false, with `why` saying what is
-// wrong, when it is a folder or cannot be read.
+// wrong, when it is not a regular file, is too large, or cannot be read.
+constexpr std::uintmax_t kMostScriptBytes = 64 << 20;
 bool openScript(const std::string& path, std::ifstream& in, std::string& why);
 
 // `text` with every control byte and every byte that is not part of valid

@@ -96,22 +96,41 @@ EM_JS(char*, lockout_local_take_log, (), {
   return p;
 });
 
-EM_JS(char*, lockout_local_aside, (const char* why, const char* log), {
+// Copies the store and its log under keys of their own, then removes them;
+// on a refusal (a full quota) the copy is taken back and the store is left
+// whole where it is.
+EM_JS(char*, lockout_local_aside, (const char* why), {
+  let key = null;
   try {
     const s = window.localStorage;
-    const key = "lockout.store.aside." + Date.now();
-    s.setItem(key, (s.getItem("lockout.store") || "") + UTF8ToString(log));
+    const logKeys = [];
+    for (let i = 0; i < s.length; ++i)
+      if (/^lockout[.]log[.][0-9]+$/.test(s.key(i))) logKeys.push(s.key(i));
+    logKeys.sort((a, b) => Number(a.slice(12)) - Number(b.slice(12)));
+    let text = s.getItem("lockout.store") || "";
+    for (const k of logKeys) text += "\n" + s.getItem(k);
+    key = "lockout.store.aside." + Date.now();
+    for (let n = 2; s.getItem(key) !== null; ++n) key = "lockout.store.aside." + Date.now() + "-" + n;
+    s.setItem(key, text);
     s.setItem(key + ".why", UTF8ToString(why));
     s.removeItem("lockout.store");
+    for (const k of logKeys) s.removeItem(k);
     console.warn("lockout: the store was set aside as " + key + ": " + UTF8ToString(why));
-    const size = lengthBytesUTF8(key) + 1;
-    const p = _malloc(size);
-    stringToUTF8(key, p, size);
-    return p;
   } catch (e) {
-    console.warn("lockout: the store could not be set aside", e);
+    console.warn("lockout: the store could not be set aside, so it is left in place", e);
+    try {
+      if (key !== null && window.localStorage.getItem("lockout.store") !== null) {
+        window.localStorage.removeItem(key);
+        window.localStorage.removeItem(key + ".why");
+      }
+    } catch (e2) {
+    }
     return 0;
   }
+  const size = lengthBytesUTF8(key) + 1;
+  const p = _malloc(size);
+  stringToUTF8(key, p, size);
+  return p;
 });
 // clang-format on
 
@@ -195,10 +214,9 @@ StoreResult LocalStoreBackend::append(const std::string& line) {
 
 std::optional<std::string> LocalStoreBackend::setAside(StoreProblem why) {
   if (inUse()) return std::nullopt;
-  std::string log = taken(lockout_local_take_log()).value_or("");
-  if (!log.empty()) log = "\n" + log;
-  nextLine_ = 0;
-  return taken(lockout_local_aside(describe(why), log.c_str()));
+  auto kept = taken(lockout_local_aside(describe(why)));
+  if (kept) nextLine_ = 0;
+  return kept;
 }
 
 }  // namespace lockout
