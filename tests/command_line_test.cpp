@@ -141,7 +141,9 @@ TEST(CommandLines, EachBadOneGivesOneClearLineAndANonZeroExit) {
       {"lockout-art", "render scene2_1" + svg, 1, "bad x \"1e-999\"",
        assets("art/scene2/scene2_1.svg", "id=\"goto1\" x=\"222\"", "id=\"goto1\" x=\"1e-999\"")},
       {"lockout-art", "render hints" + svg, 1, "data-wrap",
-       assets("art/ui/hints.svg", "data-wrap=\"46\"", "data-wrap=\"1e300\"")},
+       assets("art/ui/hints.svg", "data-wrap=\"56\"", "data-wrap=\"1e300\"")},
+      {"lockout-art", "render hints" + svg, 1, "data-lines",
+       assets("art/ui/hints.svg", "data-lines=\"11\"", "data-lines=\"2.5\"")},
       // Neither a pipe nor an endless device is waited on or read for ever.
       {"lockout-play", "/dev/zero", 2, "not a regular file"},
       {"lockout-play", dir + "/pipe.play", 2, "not a regular file",

@@ -163,4 +163,63 @@ TEST(Play, ChineseSetsTheLanguageCode) {
   EXPECT_EQ(play("get language\n").out, "language 1\n");
 }
 
+// --- the whole game through its shell (--shell) ---------------------------
+
+// A room left half done in one run comes back in the next from the same
+// store folder, and what each save kept is told.
+TEST(PlayShell, TheStoreFolderKeepsARoomForTheNextRun) {
+  fs::path store = fs::temp_directory_path() / ("lockout-play-shell-" + std::to_string(::getpid()));
+  fs::remove_all(store);
+  const std::string args = "--shell --store " + store.string();
+  PlayRun first = play("press play\nwait 1\nnext\npress goto3\nget won\n", args);
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out,
+            "game started\nwindow menu\nsound click_ui\nwindow levels\nlevel 1\nscene 0\ntips 3\n"
+            "flush\nsaved last 1\nsaved room 1 presses 0\nbubble open\nbubble closed\nflush\n"
+            "saved room 1 presses 1\nhit goto3\nscene 9\nbubble open\nflush\n"
+            "saved room 1 presses 2\nwon\n");
+  PlayRun next = play("press play\nget currentWindow\ninventory\n", args);
+  EXPECT_EQ(next.status, 0) << next.err;
+  EXPECT_NE(next.out.find("resumed 2 presses\nscene 9\n"), std::string::npos) << next.out;
+  EXPECT_NE(next.out.find("currentWindow level\n"), std::string::npos) << next.out;
+  fs::remove_all(store);
+}
+
+// Closing the game and starting it again keeps a store in memory too; back
+// from the menu leaves the game, and nothing but a restart follows.
+TEST(PlayShell, RestartStartsFromTheStoreAndLeavingEndsTheGame) {
+  PlayRun r =
+      play("press settings\npress chinese\nrestart\nget language\nescape\nrestart\nget language\n",
+           "--shell");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "game started\nwindow menu\nsound click_ui\nwindow settings\nflush\nsaved sound true\n"
+            "sound click_ui\nflush\nsaved language 2\ngame closed\ngame started\nwindow menu\n"
+            "language 2\ngame closed\ngame started\nwindow menu\nlanguage 2\n");
+}
+
+TEST(PlayShell, CommandsThatCannotBeCarriedOutStopTheRun) {
+  struct Case {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"press nothing\n", ":1: the menu window has no \"nothing\""},
+      {"state nothing\n", ":1: the menu window has no \"nothing\""},
+      {"press play\npress nothing\n", ":2: no child \"nothing\" in scene1_1 or the overlay"},
+      {"escape\npress play\n", ":2: the game is closed (restart starts it again)"},
+      {"tap 5 x\n", ":1: bad y \"x\""},
+      {"restart now\n", ":1: usage: restart"},
+      {"inventory\n", ":1: no level is open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    PlayRun r = play(c.script, "--shell");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  PlayRun left = play("escape\n", "--shell --png x.png");
+  EXPECT_EQ(left.status, 1);
+  EXPECT_NE(left.err.find("nothing to draw"), std::string::npos) << left.err;
+}
+
 }  // namespace

@@ -28,6 +28,33 @@ TEST(RateBox, DeclineOnlyCloses) {
   EXPECT_EQ(t.game.currentWindow, "level");
 }
 
+// Its words are the shell's, one language at a time, and follow a switch.
+TEST(RateBox, SpeaksThePlayersLanguageOnly) {
+  TestGame t(LOCKOUT_ASSET_DIR);
+  auto words = [](Clip& box) {
+    std::string all;
+    for (const char* part : {"title", "message", "btn1Label", "btn2Label"})
+      all += box.child(part)->text().value_or("") + "|";
+    return all;
+  };
+  struct Case {
+    int language;
+    std::string words;
+  } cases[] = {
+      {1, "Enjoying Lockout?|Rate the game and get one more tip.|Rate|Later|"},
+      {2, "喜欢《Lockout》吗？|给游戏评个分，再得一次提示。|评分|以后再说|"},
+  };
+  for (const Case& c : cases) {
+    t.game.language = c.language;
+    RateBox box(t.game);
+    EXPECT_EQ(words(box), c.words);
+  }
+  RateBox box(t.game);
+  t.game.language = 1;
+  box.refreshTexts();
+  EXPECT_EQ(words(box), cases[0].words) << "a language switch reaches an open prompt";
+}
+
 // A phone turns every release into a possible click: the tap that opens the
 // prompt (a winning tap, say) must not answer it where it is let go.
 TEST(RateBox, TheTapThatOpensThePromptDoesNotAnswerIt) {

@@ -80,14 +80,24 @@ TEST(FairSearch, AWinSkippingAStepIsAShortcutUnlessListed) {
   ASSERT_TRUE(r.escapable);
   EXPECT_EQ(labels(r.win), (std::vector<std::string>{"press clickZone2"}));
   EXPECT_EQ(shortcutsOf(r), (std::vector<int>{0}));
+  // The texts mark the step "side" too: the hints offer it last.
+  r.stepsMarkedSide = {0};
   auto unlisted = fairVerdict(r, {});
   ASSERT_EQ(unlisted.size(), 1u);
   EXPECT_EQ(unlisted[0], "a shortcut: the shortest fair win skips answer step 0");
   EXPECT_TRUE(fairVerdict(r, {.shortcuts = {{"step 0", "the back door is a way out"}}}).empty());
+  r.stepsMarkedSide.clear();
+  EXPECT_EQ(fairVerdict(r, {.shortcuts = {{"step 0", "the back door is a way out"}}}),
+            (std::vector<std::string>{"answer step 0 is skipped by the shortest fair win but not "
+                                      "marked \"side\" in the texts"}));
   // Listed, but the room without its back door takes the step: stale.
-  auto stale = fairVerdict(solve(t, true), {.shortcuts = {{"step 0", "the back door"}}});
-  ASSERT_EQ(stale.size(), 1u);
-  EXPECT_EQ(stale[0], "a listed shortcut no longer occurs: step 0");
+  SolveReport taken = solve(t, true);
+  taken.stepsMarkedSide = {0};
+  EXPECT_EQ(
+      fairVerdict(taken, {.shortcuts = {{"step 0", "the back door"}}}),
+      (std::vector<std::string>{
+          "a listed shortcut no longer occurs: step 0",
+          "answer step 0 is marked \"side\" in the texts but the shortest fair win takes it"}));
   // A fair search cut short names the level and the cap.
   SolveOptions small;
   small.threads = 1;

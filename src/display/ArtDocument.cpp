@@ -11,6 +11,7 @@
 #include "display/Clip.h"
 #include "display/PlainFile.h"
 #include "display/SvgGeometry.h"
+#include "display/TextWrap.h"
 
 namespace lockout {
 
@@ -85,6 +86,8 @@ constexpr int kMostNesting = 256;
 constexpr int kMostFrames = 10000;
 // A text wrapped wider than this many characters is not wrapped at all.
 constexpr int kWidestWrap = 1000;
+// No box of the game holds more lines than a stage could show.
+constexpr int kMostLines = 100;
 
 // Where the first element deeper than kMostNesting opens, or npos. Comments,
 // CDATA, declarations and quoted attribute values are skipped; what is
@@ -246,6 +249,12 @@ struct ArtDocument::Impl {
           fail(n, "data-wrap must be a whole number of characters from 0 to " +
                       std::to_string(kWidestWrap));
       }
+      if (attr(n, "data-lines")) {
+        double lines = number(n, "data-lines");
+        if (lines < 0 || lines > kMostLines || lines != std::floor(lines))
+          fail(n, "data-lines must be a whole number of lines from 0 to " +
+                      std::to_string(kMostLines));
+      }
       std::string t = textOf(n);
       double w = 0;
       for (size_t i = 0; i < t.size();) {
@@ -387,7 +396,14 @@ std::shared_ptr<const ArtDocument> ArtDocument::parse(std::string text, std::str
         im.fail(n, el.id + ": data-pivot must be \"x y\"");
       el.pivot = Point{v[0], v[1]};
     }
-    if (el.tag == "text") el.text = im.textOf(n);
+    if (el.tag == "text") {
+      el.text = im.textOf(n);
+      // Checked as the element's box was measured.
+      if (auto w = attr(n, "data-wrap"))
+        el.wrap = static_cast<int>(svg::parseLength(*w).value_or(0));
+      if (auto l = attr(n, "data-lines"))
+        el.mostLines = static_cast<int>(svg::parseLength(*l).value_or(0));
+    }
     self->elements_.push_back(std::move(el));
     im.nodes.push_back(n);
   }
@@ -494,8 +510,8 @@ void writeNode(std::string& out, const Node* n, bool dropDisplay) {
 }
 
 // Text set at run time (a bubble's line) may be longer than its box: with
-// data-wrap="N" it is broken into lines of about N narrow characters, a wide
-// (CJK) character counting as two.
+// data-wrap="N" it is broken into lines of about N narrow characters (see
+// TextWrap.h). Empty lines leave their room: the next line starts lower.
 void writeWrapped(std::string& out, const Node* n, const std::string& text) {
   auto wrap = attr(n, "data-wrap");
   // Loading refused any other width; a text never drawn at load is wrapped not at all.
@@ -505,41 +521,18 @@ void writeWrapped(std::string& out, const Node* n, const std::string& text) {
     escapeInto(out, text, false);
     return;
   }
-  std::vector<std::string> lines(1);
-  std::string word;
-  int lineWidth = 0, wordWidth = 0;
-  auto flushWord = [&] {
-    if (word.empty()) return;
-    if (lineWidth > 0 && lineWidth + wordWidth > width) {
-      lines.emplace_back();
-      lineWidth = 0;
-      while (!word.empty() && word.front() == ' ') {
-        word.erase(word.begin());
-        --wordWidth;
-      }
-    }
-    lines.back() += word;
-    lineWidth += wordWidth;
-    word.clear();
-    wordWidth = 0;
-  };
-  for (size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    if (c == ' ') flushWord();
-    word.append(text, i, len);
-    wordWidth += len >= 3 ? 2 : 1;
-    if (len >= 3) flushWord();  // CJK text breaks between any two characters
-    i += len;
-  }
-  flushWord();
+  std::vector<std::string> lines = wrapLines(text, width);
   auto x = attr(n, "x");
   double size = attr(n, "font-size") ? svg::parseLength(*attr(n, "font-size")).value_or(16) : 16;
+  double dy = 0;
   for (size_t k = 0; k < lines.size(); ++k) {
+    if (k > 0) dy += size * 1.3;
+    if (lines[k].empty() && k + 1 < lines.size()) continue;
     out += "<tspan x=\"" + std::string(x.value_or("0")) + "\" dy=\"" +
-           (k == 0 ? std::string("0") : std::to_string(size * 1.3)) + "\">";
+           (dy == 0 ? std::string("0") : std::to_string(dy)) + "\">";
     escapeInto(out, lines[k], false);
     out += "</tspan>";
+    dy = 0;
   }
 }
 
@@ -643,6 +636,10 @@ void ArtDocument::writeDefs(std::string& out) const {
 
 void ArtDocument::writeText(std::string& out, int element, const std::string& text) const {
   writeWrapped(out, impl_->nodes.at(static_cast<size_t>(element)), text);
+}
+
+std::vector<std::string> ArtDocument::lines(int element, const std::string& text) const {
+  return wrapLines(text, elements_.at(static_cast<size_t>(element)).wrap);
 }
 
 }  // namespace lockout

@@ -30,6 +30,11 @@ class ArtDocument {
     double rotation = 0;            // data-rotation
     std::optional<Point> pivot;     // data-pivot
     std::optional<std::string> text;
+    // A text set at run time: the width of its lines in narrow characters
+    // (data-wrap, 0 for one line) and the most lines its box holds
+    // (data-lines, 0 for no bound).
+    int wrap = 0;
+    int mostLines = 0;
   };
 
   // Far more than any picture of the game; a larger file is not read.
@@ -74,6 +79,8 @@ class ArtDocument {
   // The inside of text element `element` showing `text`, broken into lines
   // as its data-wrap asks: what writeContent puts between its tags.
   void writeText(std::string& out, int element, const std::string& text) const;
+  // The lines that text element `element` breaks `text` into.
+  std::vector<std::string> lines(int element, const std::string& text) const;
 
  private:
   struct Impl;

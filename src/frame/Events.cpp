@@ -20,6 +20,8 @@ std::string traceLine(const Event& e) {
     case K::WindowOpened: return "window " + e.name;
     case K::WindowClosed: return "window closed";
     case K::NothingHappens: return "nothing happens";
+    case K::LevelClosed: return "level closed";
+    case K::Resumed: return "resumed " + std::to_string(e.number) + " presses";
   }
   return "?";
 }

@@ -27,6 +27,8 @@ struct Event {
     // a game whose front end answers such taps (Game::answersTaps); new
     // kinds go last, as the phone page numbers them.
     NothingHappens,
+    LevelClosed,  // number: the level that closed
+    Resumed,      // number: the presses a resumed room was played again by
   };
   Kind kind;
   int number = 0;

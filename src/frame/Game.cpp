@@ -104,9 +104,11 @@ Level& Game::openLevel(const LevelDef& def) {
 void Game::closeLevel() {
   Level* l = level();
   if (!l) return;
+  const int number = l->number();
   l->removeFromParent();
   Clip* top = topWindow();
   currentWindow = top ? top->name() : std::string();
+  emit({Event::Kind::LevelClosed, number, {}});
 }
 
 Clip& Game::openWindow(ClipPtr window) {

@@ -77,7 +77,7 @@ struct ShapeCheck {
     for (size_t i = 0; i < list.size(); ++i) {
       std::string at = "steps[" + std::to_string(i) + "]";
       if (!is(list[i].is_object(), at, "an object")) return;
-      fields(list[i], at, {{"never", json::value_t::boolean}});
+      fields(list[i], at, {{"never", json::value_t::boolean}, {"side", json::value_t::boolean}});
       auto lost = list[i].find("lostWhen");
       if (lost == list[i].end()) continue;
       if (!lost->is_array()) {

@@ -10,7 +10,7 @@ namespace lockout {
 
 namespace {
 
-const nlohmann::json* stepData(Level& level, int step) {
+const nlohmann::json* stepData(const Level& level, int step) {
   const auto& data = level.texts().raw();
   auto steps = data.find("steps");
   if (steps == data.end() || !steps->is_array() || step >= static_cast<int>(steps->size()))
@@ -70,13 +70,19 @@ bool stepOutOfReach(Level& level, int step) {
   return lostAt(level, step, 0);
 }
 
+bool sideStep(const Level& level, int step) {
+  const nlohmann::json* d = stepData(level, step);
+  return d && d->is_object() && d->value("side", false);
+}
+
 std::optional<int> stepToHint(Level& level) {
   int count = level.texts().hintCount(1);
-  for (int step = 0; step < count; ++step) {
-    if (level.answers().count(step)) continue;
-    if (stepOutOfReach(level, step)) continue;
-    return step;
-  }
+  for (bool side : {false, true})
+    for (int step = 0; step < count; ++step) {
+      if (sideStep(level, step) != side || level.answers().count(step)) continue;
+      if (stepOutOfReach(level, step)) continue;
+      return step;
+    }
   return std::nullopt;
 }
 

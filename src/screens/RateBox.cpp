@@ -4,22 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "display/ArtError.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
 
 namespace lockout {
 
-RateBox::RateBox(Game& game) : Clip("ratebox"), game_(game) {
-  auto doc = game.art("ui/ratebox.svg");
-  doc->instantiate(*this, doc);
-  art = doc;
-  for (const auto& c : children()) c->setTakesPresses(false);
+RateBox::RateBox(Game& game) : Screen(game, "ratebox") {
   for (const char* name : {"btn1", "btn2"}) {
-    Clip* b = child(name);
-    if (!b) throw ArtError(doc->fileName() + ": the rating prompt has no \"" + name + "\"");
-    b->setTakesPresses(true);
-    b->onClick([this](Clip& button) { onButton(button); });
+    Clip& b = part(name);
+    b.setTakesPresses(true);
+    b.onClick([this](Clip& button) { onButton(button); });
   }
   game.debugLog("rate box created");
 }

@@ -34,6 +34,12 @@ Clip& Screen::part(const std::string& child) {
   throw ArtError(art->fileName() + ": the " + name() + " window has no \"" + child + "\"");
 }
 
+std::vector<std::string> Screen::lines(const std::string& child) {
+  Clip& c = part(child);
+  if (!c.art || c.artElement < 0) return {};
+  return c.art->lines(c.artElement, c.text().value_or(""));
+}
+
 void Screen::button(const std::string& child, std::function<void()> fn) {
   Clip& b = part(child);
   b.setTakesPresses(true);

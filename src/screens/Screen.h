@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display/Clip.h"
 
@@ -26,6 +27,8 @@ class Screen : public Clip {
   // Makes `child` a button; throws ArtError naming the window when missing.
   void button(const std::string& child, std::function<void()> fn);
   Clip& part(const std::string& child);
+  // The lines that text child `child` shows its text in.
+  std::vector<std::string> lines(const std::string& child);
 
  protected:
   Game& game_;

@@ -11,6 +11,7 @@
 #include "frame/LevelRegistry.h"
 #include "frame/Scene.h"
 #include "screens/HintPicker.h"
+#include "screens/HintWords.h"
 #include "screens/RateBox.h"
 #include "screens/Screen.h"
 
@@ -240,6 +241,11 @@ void Shell::playLevel(int number) {
     save();
     notice("notice.roomChanged");
     return;
+  }
+  if (!attempt.inputs.empty()) {
+    // The replay is told as one event, and the view it came back to.
+    game_.emit({Event::Kind::Resumed, static_cast<int>(attempt.inputs.size()), {}});
+    game_.emit({Event::Kind::SceneShown, level.currentIndex(), {}});
   }
   bindLevel(level);
   save();
@@ -494,30 +500,29 @@ void Shell::refreshHints(Screen& hints) {
   Level& level = *game_.level();
   const Texts& texts = level.texts();
   auto step = stepToHint(level);
-  Clip& buy = hints.part("buy");
   hints.say("nudge", "");
   hints.say("answer", "");
   hints.say("tips", text("hints.tipsLeft") + " " + std::to_string(game_.tipsNum));
+  // The label goes with its button, or it would linger on the panel.
+  auto offer = [&hints](bool shown) {
+    hints.part("buy").setVisible(shown);
+    hints.part("buyLabel").setVisible(shown);
+  };
   if (texts.hintCount(game_.language) == 0) {
     hints.say("nudge", text("hints.none"));
-    buy.setVisible(false);
-    return;
+    return offer(false);
   }
   if (!step) {
     hints.say("nudge", text("hints.done"));
-    buy.setVisible(false);
-    return;
+    return offer(false);
   }
-  auto hint = texts.hint(*step, game_.language);
   const auto& bought = progress_.rooms[level.number()].hints;
   int tiers = bought.count(*step) ? bought.at(*step) : 0;
-  hints.say("nudge", tiers >= 1 && hint ? hint->nudge : text("hints.buyNudge"));
-  if (tiers >= 2 && hint) {
-    std::string answer = hint->answer;
-    if (!hint->outOfReach.empty()) answer += " " + hint->outOfReach;
-    hints.say("answer", answer);
-  }
-  buy.setVisible(tiers < 2);
+  HintWords words =
+      hintWords(texts, game_.texts("shell"), *step, tiers, sideStep(level, *step), game_.language);
+  hints.say("nudge", words.nudge);
+  hints.say("answer", answerBelow(hints.lines("nudge").size(), words.answer));
+  offer(tiers < 2);
   hints.say("buyLabel", text(game_.tipsNum > 0 ? (tiers == 0 ? "hints.buyFirst" : "hints.buyAnswer")
                                                : "hints.noTips"));
 }

@@ -518,6 +518,14 @@ async function main() {
     await checkControls(page, "844x390 win screen");
     const sounds = await page.evaluate(() => window.lockout.events.filter((e) => e[0] === 3).length);
     check(sounds > 0, "the level asked for sound cues on the way");
+    // Each cue has its own sound, made from the game's table of cues: those the
+    // room asked for, and every one-off cue of the other rooms.
+    const cues = await page.evaluate(() => [...new Set(window.lockout.events.filter((e) => e[0] === 3)
+      .map((e) => e[2]))]);
+    cues.push("nothing", "do_screw", "broken_pig", "wall", "gas", "water", "oven", "balloon", "car");
+    const peaks = await page.evaluate((names) => names.map((n) => window.lockout.cuePeak(n)), cues);
+    const silent = cues.filter((c, i) => !(peaks[i] > 0.1));
+    check(silent.length === 0, `every cue has its own sound on the phone (none for: ${silent.join(", ")})`);
 
     // The progress and the sound setting are kept in localStorage.
     await page.tap("#mute");

@@ -162,6 +162,7 @@ int renderWindow(const std::string& name, const std::string& script, int languag
       std::ostringstream trace;
       ScriptRunner runner(game, trace);
       runner.openLevel = [&shell](int n) { shell.playLevel(n); };
+      runner.tapsLift = true;  // the shell's windows answer the lift of a tap
       runner.runAll(in, script);
       // A script that wins ends on the win screen, which comes a beat later.
       game.clock().advance(Shell::kWinBeatMs);

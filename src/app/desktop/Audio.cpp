@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/desktop/Synth.h"
+#include "display/Synth.h"
 
 #if defined(__unix__)
 #include <fcntl.h>

@@ -49,16 +49,25 @@ void usage(const std::vector<std::string>& w, size_t n, const char* form) {
 
 }  // namespace
 
+std::string stateLine(const std::string& name, const Clip& piece) {
+  return "state " + name + " " + (piece.visible() ? "shown" : "hidden") + " frame " +
+         std::to_string(piece.frame()) + " rotation " + degrees(piece.rotation()) + " presses " +
+         (piece.takesPresses() ? "yes" : "no");
+}
+
 ScriptRunner::ScriptRunner(Game& game, std::ostream& out, bool echo, bool taps)
     : game_(game), out_(out), echo_(echo) {
   listener_ = game_.listen([this, taps](const Event& e) {
+    // A room the shell plays again to resume it is told once it is back.
+    if (game_.replaying) return;
     if (e.kind != Event::Kind::NothingHappens || taps) out_ << traceLine(e) << "\n";
   });
 }
 
 ScriptRunner::~ScriptRunner() { game_.unlisten(listener_); }
 
-void ScriptRunner::runAll(std::istream& in, const std::string& name) {
+void runLines(std::istream& in, const std::string& name,
+              const std::function<void(const std::string&)>& run) {
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -72,12 +81,21 @@ void ScriptRunner::runAll(std::istream& in, const std::string& name) {
   }
 }
 
+void ScriptRunner::runAll(std::istream& in, const std::string& name) {
+  runLines(in, name, [this](const std::string& line) { run(line); });
+}
+
 void ScriptRunner::pressNamed(const std::string& name) {
   Level* level = game_.level();
   Clip* piece = level->current().child(name);
   if (!piece)
     throw ScriptError("no child \"" + name + "\" in " + level->current().name());
-  game_.press(piece->hitArea().centre());
+  pressAt(piece->hitArea().centre());
+}
+
+void ScriptRunner::pressAt(Point at) {
+  game_.press(at);
+  if (tapsLift) game_.release(at);
 }
 
 void ScriptRunner::run(const std::string& raw) {
@@ -94,7 +112,9 @@ void ScriptRunner::run(const std::string& raw) {
     return *l;
   };
   try {
-    if (cmd == "level") {
+    if (command && command(w)) {
+      // carried out by the session
+    } else if (cmd == "level") {
       usage(w, 2, "level N");
       int n = number(w[1], "level number");
       if (n < 1 || n > 15) throw ScriptError("level " + w[1] + " is out of range (1 to 15)");
@@ -137,11 +157,11 @@ void ScriptRunner::run(const std::string& raw) {
     } else if (cmd == "tap") {
       usage(w, 3, "tap X Y");
       level();
-      game_.press({static_cast<double>(number(w[1], "x")), static_cast<double>(number(w[2], "y"))});
+      pressAt({static_cast<double>(number(w[1], "x")), static_cast<double>(number(w[2], "y"))});
     } else if (cmd == "back") {
       usage(w, 1, "back");
       Clip* back = level().ui.child("back");
-      if (back && back->visible()) game_.press(back->hitArea().centre());
+      if (back && back->visible()) pressAt(back->hitArea().centre());
     } else if (cmd == "select") {
       usage(w, 2, "select ID");
       int id = number(w[1], "item id");
@@ -173,9 +193,7 @@ void ScriptRunner::run(const std::string& raw) {
       const std::string& name = w.back();
       Clip* piece = scene.child(name);
       if (!piece) throw ScriptError("no child \"" + name + "\" in " + scene.name());
-      out_ << "state " << name << " " << (piece->visible() ? "shown" : "hidden") << " frame "
-           << piece->frame() << " rotation " << degrees(piece->rotation()) << " presses "
-           << (piece->takesPresses() ? "yes" : "no") << "\n";
+      out_ << stateLine(name, *piece) << "\n";
     } else if (cmd == "inventory") {
       usage(w, 1, "inventory");
       out_ << "inventory";

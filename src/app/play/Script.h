@@ -8,10 +8,22 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "display/Geometry.h"
 
 namespace lockout {
 
+class Clip;
 class Game;
+
+// Runs `run` on each line of `in`; throws ScriptError("NAME:LINE: why") at
+// the first line that fails.
+void runLines(std::istream& in, const std::string& name,
+              const std::function<void(const std::string&)>& run);
+
+// The answer to `state NAME`: how the piece `name` shows and takes presses.
+std::string stateLine(const std::string& name, const Clip& piece);
 
 class ScriptError : public std::runtime_error {
  public:
@@ -34,6 +46,14 @@ class ScriptRunner {
   // How `level N` opens a level; by default Game::openLevel (a shell
   // opens it its own way, keeping the attempt).
   std::function<void(int)> openLevel;
+  // Commands of a wider session (the whole game through its shell), tried
+  // before the player's own; true when the command was carried out.
+  std::function<bool(const std::vector<std::string>& words)> command;
+  // Every press is a whole tap, lifted where it went down, as a finger
+  // does: the shell's windows answer the lift.
+  bool tapsLift = false;
+  // A press at `at`, lifted there too when taps lift.
+  void pressAt(Point at);
 
  private:
   void pressNamed(const std::string& name);

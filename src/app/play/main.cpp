@@ -7,6 +7,7 @@
 
 #include "app/play/CommandLine.h"
 #include "app/play/Script.h"
+#include "app/play/ShellSession.h"
 #include "display/FileStore.h"
 #include "frame/Game.h"
 #include "frame/StageSvg.h"
@@ -18,7 +19,8 @@ namespace {
 
 int usage(const std::string& why) {
   std::cerr << "lockout-play: " << why << "\n"
-            << "usage: lockout-play [--lang en|zh] [--store DIR] [--echo] [--taps] [--png FILE] [SCRIPT]\n";
+            << "usage: lockout-play [--shell] [--lang en|zh] [--store DIR] [--echo] [--taps] "
+               "[--png FILE] [SCRIPT]\n";
   return 2;
 }
 
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
   using namespace lockout;
   int language = 1;
   std::string storeDir, png, script;
-  bool echo = false, taps = false, haveScript = false;
+  bool echo = false, taps = false, haveScript = false, wholeGame = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](const char* flag) -> const char* {
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
       const char* v = value("--png");
       if (!v) return usage("--png needs a file name");
       png = v;
+    } else if (a == "--shell") {
+      wholeGame = true;  // the game from its menu, as a player meets it
     } else if (a == "--echo") {
       echo = true;
     } else if (a == "--taps") {
@@ -77,7 +81,28 @@ int main(int argc, char** argv) {
     name = script;
   }
 
+  auto picture = [&png](Game& game) {
+    if (png.empty()) return;
+#ifdef LOCKOUT_HAVE_RSVG
+    writePng(stageSvg(game, true), png);
+#else
+    (void)game;
+    std::cerr << "lockout-play: --png is left out of this build (librsvg was not found)\n";
+#endif
+  };
+
   try {
+    if (wholeGame) {
+      ShellSession session({language, storeDir, echo, taps}, std::cout);
+      session.runAll(*in, name);
+      if (session.game()) {
+        picture(*session.game());
+      } else if (!png.empty()) {
+        std::cerr << "lockout-play: the game was left at the end of the script: nothing to draw\n";
+        return 1;
+      }
+      return 0;
+    }
     GameOptions options;
     options.language = language;
     if (!storeDir.empty()) options.store = std::make_unique<FileStoreBackend>(storeDir);
@@ -85,21 +110,10 @@ int main(int argc, char** argv) {
     // As the game's window does, so that its still shows the same ripple.
     game.answersTaps = true;
     ScriptRunner runner(game, std::cout, echo, taps);
-    try {
-      runner.runAll(*in, name);
-    } catch (const ScriptError& e) {
-      std::cout.flush();
-      std::cerr << "lockout-play: " << e.what() << "\n";
-      return 1;
-    }
-    if (!png.empty()) {
-#ifdef LOCKOUT_HAVE_RSVG
-      writePng(stageSvg(game, true), png);
-#else
-      std::cerr << "lockout-play: --png is left out of this build (librsvg was not found)\n";
-#endif
-    }
+    runner.runAll(*in, name);
+    picture(game);
   } catch (const std::exception& e) {
+    // A command that cannot be carried out, bad art or texts: one line, after the trace so far.
     std::cout.flush();
     std::cerr << "lockout-play: " << e.what() << "\n";
     return 1;

@@ -662,9 +662,12 @@ SolveReport solveLevel(Game& game, const LevelDef& def, const SolveOptions& opti
     if (!reported.count(s)) report.stepsNeverReached.push_back(s);
   const auto& raw = texts.raw();
   if (raw.contains("steps") && raw["steps"].is_array())
-    for (size_t s = 0; s < raw["steps"].size(); ++s)
+    for (size_t s = 0; s < raw["steps"].size(); ++s) {
       if (raw["steps"][s].value("never", false))
         report.stepsMarkedNever.push_back(static_cast<int>(s));
+      if (raw["steps"][s].value("side", false))
+        report.stepsMarkedSide.push_back(static_cast<int>(s));
+    }
 
   // The fair search stops at its first win: what it left unexplored is
   // judged by the full search.

@@ -55,6 +55,7 @@ struct SolveReport {
   int steps = 0;                     // the answer steps the texts have hints for
   std::vector<int> stepsNeverReached;
   std::vector<int> stepsMarkedNever;  // what the level's texts say cannot be reported
+  std::vector<int> stepsMarkedSide;   // what they say the way out does not need
   std::vector<DeadEnd> deadEnds;      // sorted by key
   size_t deadStates = 0;
   std::vector<StuckHint> stuckHints;  // by step

@@ -113,6 +113,15 @@ std::vector<std::string> fairVerdict(const SolveReport& fair, const KnownFacts& 
         return "a shortcut: the shortest fair win skips answer step " + std::to_string(step);
       },
       "shortcut", faults);
+  const auto& side = fair.stepsMarkedSide;
+  for (int step : skipped)
+    if (std::find(side.begin(), side.end(), step) == side.end())
+      faults.push_back("answer step " + std::to_string(step) +
+                       " is skipped by the shortest fair win but not marked \"side\" in the texts");
+  for (int step : side)
+    if (std::find(skipped.begin(), skipped.end(), step) == skipped.end())
+      faults.push_back("answer step " + std::to_string(step) +
+                       " is marked \"side\" in the texts but the shortest fair win takes it");
   return faults;
 }
 

@@ -32,7 +32,9 @@ std::vector<std::string> verdict(const SolveReport& report, const KnownFacts& kn
 // "never") that a fair search's win does not report.
 std::vector<int> shortcutsOf(const SolveReport& fair);
 // The fair search's faults: no fair win, a search cut short, a shortcut not
-// listed with its reason, a listed one the win no longer takes.
+// listed with its reason, a listed one the win no longer takes, and a
+// shortcut that the texts do not mark "side" or a step marked so that the
+// win takes (the hints offer side steps last: the two lists are one).
 std::vector<std::string> fairVerdict(const SolveReport& fair, const KnownFacts& known);
 
 }  // namespace lockout

@@ -8,11 +8,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/web/LocalStore.h"
 #include "app/web/StageState.h"
 #include "display/Clip.h"
 #include "display/HitTest.h"
+#include "display/Synth.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
 #include "frame/Scene.h"
@@ -172,6 +174,25 @@ EMSCRIPTEN_KEEPALIVE int lockout_sound_on() {
 
 EMSCRIPTEN_KEEPALIVE void lockout_set_sound(int on) {
   guarded("sound", [&] { web().shell->setSound(on != 0); });
+}
+
+// The samples of a sound cue at the page's rate, from the game's one table
+// of cues (the desktop plays the same): their count, 0 for a cue it does not
+// know; lockout_cue_samples() then points at them until the next call.
+namespace {
+std::vector<float>& cueSamples() {
+  static std::vector<float> samples;
+  return samples;
+}
+}  // namespace
+
+EMSCRIPTEN_KEEPALIVE int lockout_cue(const char* name, int rate) {
+  cueSamples() = synthesize(name ? name : "", rate);
+  return static_cast<int>(cueSamples().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const float* lockout_cue_samples() {
+  return cueSamples().data();
 }
 
 // Where a tap reaches something, in stage coordinates, with its frame and

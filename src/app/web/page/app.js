@@ -281,20 +281,12 @@
   placeMute();
 
   // --- sound: each cue synthesized, started by the first touch ---------------
+  // The samples come from the game's own table of cues, the desktop's too,
+  // made once per cue at the rate of the page's audio.
 
   let audio = null;
   let muted = null;  // the shell's sound setting, as last drawn
-  const CUES = {
-    ok: [["tone", 660, 0, 0.1, "sine"], ["tone", 990, 0.09, 0.16, "sine"]],
-    open: [["noise", 900, 0, 0.28], ["tone", 196, 0, 0.22, "triangle"]],
-    click_num: [["tone", 1250, 0, 0.05, "square"]],
-    click_object: [["tone", 330, 0, 0.07, "triangle"]],
-    click_ui: [["tone", 880, 0, 0.04, "sine"]],
-    // A tap that changed nothing: a soft, low knock, quieter than any click.
-    nothing: [["tone", 280, 0, 0.08, "sine", 0.12]],
-    broken_pig: [["noise", 2600, 0, 0.4], ["tone", 170, 0, 0.14, "sawtooth"]],
-  };
-  const FALLBACK_CUE = [["tone", 520, 0, 0.08, "sine"]];
+  const cueBuffers = new Map();
 
   function startAudio() {
     if (!audio) {
@@ -305,42 +297,36 @@
     if (audio.state === "suspended") audio.resume();
   }
 
-  function envelope(at, duration, peak) {
-    const g = audio.createGain();
-    g.gain.setValueAtTime(0.0001, at);
-    g.gain.exponentialRampToValueAtTime(peak, at + 0.005);
-    g.gain.exponentialRampToValueAtTime(0.0001, at + duration);
-    g.connect(audio.destination);
-    return g;
+  // The cue's samples at `rate`, copied out of the game's memory; empty for
+  // a cue the game does not know.
+  function cueSamples(name, rate) {
+    const count = api ? api.cue(name, rate) : 0;
+    if (count <= 0) return new Float32Array(0);
+    const at = api.cueSamples() / 4;
+    return api.heap().slice(at, at + count);
+  }
+
+  function cueBuffer(name) {
+    if (!cueBuffers.has(name)) {
+      const samples = cueSamples(name, audio.sampleRate);
+      let buffer = null;
+      if (samples.length > 0) {
+        buffer = audio.createBuffer(1, samples.length, audio.sampleRate);
+        buffer.getChannelData(0).set(samples);
+      }
+      cueBuffers.set(name, buffer);
+    }
+    return cueBuffers.get(name);
   }
 
   function playCue(name) {
     if (muted || !audio || audio.state !== "running") return;
-    const t0 = audio.currentTime + 0.005;
-    for (const [kind, freq, start, duration, wave, gain] of CUES[name] || FALLBACK_CUE) {
-      const at = t0 + start;
-      if (kind === "tone") {
-        const osc = audio.createOscillator();
-        osc.type = wave;
-        osc.frequency.setValueAtTime(freq, at);
-        osc.connect(envelope(at, duration, gain || 0.25));
-        osc.start(at);
-        osc.stop(at + duration + 0.02);
-      } else {
-        const length = Math.ceil(audio.sampleRate * duration);
-        const buffer = audio.createBuffer(1, length, audio.sampleRate);
-        const data = buffer.getChannelData(0);
-        for (let i = 0; i < length; i++) data[i] = Math.random() * 2 - 1;
-        const src = audio.createBufferSource();
-        src.buffer = buffer;
-        const band = audio.createBiquadFilter();
-        band.type = "bandpass";
-        band.frequency.value = freq;
-        src.connect(band);
-        band.connect(envelope(at, duration, 0.35));
-        src.start(at);
-      }
-    }
+    const buffer = cueBuffer(name);
+    if (!buffer) return;
+    const src = audio.createBufferSource();
+    src.buffer = buffer;
+    src.connect(audio.destination);
+    src.start(audio.currentTime + 0.005);
   }
 
   function showMuted() {
@@ -530,6 +516,10 @@
       artCame: c("lockout_art_came", null, ["number"]),
       artFailed: c("lockout_art_failed", null, ["number"]),
       artOrder: c("lockout_art_order", "string", []),
+      cue: c("lockout_cue", "number", ["string", "number"]),
+      cueSamples: c("lockout_cue_samples", "number", []),
+      // Looked up at each use: the memory may have grown since.
+      heap: () => module.HEAPF32,
       FS: module.FS,
     };
     page.where = (what) => {
@@ -542,6 +532,8 @@
       const a = toPage(c.x0, c.y0), b = toPage(c.x1, c.y1);
       return { name: c.name, left: a.x, top: a.y, right: b.x, bottom: b.y };
     });
+    // For the browser tests: the loudest sample the page gets for a cue.
+    page.cuePeak = (name) => cueSamples(name, 44100).reduce((m, v) => Math.max(m, Math.abs(v)), 0);
     page.hit = (clientX, clientY) => {
       const p = toStage(clientX, clientY);
       return onStage(p) ? api.hit(p.x, p.y) : "";

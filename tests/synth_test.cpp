@@ -1,14 +1,19 @@
 // Every cue of the game has a sound of its own: short, audible and within
 // full scale, at the rates sound cards offer.
-#include "app/desktop/Synth.h"
+#include "display/Synth.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <string>
 
-namespace lockout::desktop {
+namespace lockout {
 namespace {
 
 TEST(Synth, EveryCueOfTheGameHasAShortAudibleSound) {
@@ -33,6 +38,42 @@ TEST(Synth, EveryCueOfTheGameHasAShortAudibleSound) {
       EXPECT_LT(std::abs(s.back()), 0.05f) << cue;
     }
   }
+}
+
+// Every cue that a room plays, as its walkthroughs hear it or as its code
+// names it, is in the one table that the desktop and the phone play from.
+TEST(Synth, EveryCueThatARoomNamesHasItsSound) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> named;  // cue -> where it was met first
+  const std::regex traced(R"(^sound ([a-z_]+)$)");
+  for (const auto& e : fs::directory_iterator(fs::path(LOCKOUT_TESTS) / "levels")) {
+    if (e.path().extension() != ".trace") continue;
+    std::ifstream in(e.path());
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+      if (std::regex_match(line, m, traced))
+        named.emplace(m[1].str(), e.path().filename().string());
+  }
+  // In the code: playSound("cue"), a mechanic's sound = "cue", and the
+  // cues of an item slot by item (soundOfItem, a table of cues).
+  const std::regex asked(R"(playSound\(|\bsound\s*=\s*"|soundOfItem|\bcues?\s*=)");
+  const std::regex literal(R"re("([a-z_]+)")re");
+  const fs::path src = fs::path(LOCKOUT_TESTS).parent_path() / "src";
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    const std::string dir = e.path().parent_path().filename().string();
+    if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+    if (dir.rfind("scene", 0) != 0 && dir != "frame") continue;
+    std::ifstream in(e.path());
+    for (std::string line; std::getline(in, line);) {
+      if (!std::regex_search(line, asked)) continue;
+      for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m)
+        named.emplace((*m)[1].str(), e.path().filename().string());
+    }
+  }
+  ASSERT_TRUE(named.count("ok") && named.count("do_screw")) << "the search found the rooms' cues";
+  const std::set<std::string_view> table(cueNames().begin(), cueNames().end());
+  for (const auto& [cue, where] : named)
+    EXPECT_TRUE(table.count(cue)) << "\"" << cue << "\" (" << where << ") has no sound";
 }
 
 TEST(Synth, CuesSoundDifferent) {
@@ -62,4 +103,4 @@ TEST(Synth, AnUnknownCueOrRateGivesSilence) {
 }
 
 }  // namespace
-}  // namespace lockout::desktop
+}  // namespace lockout

@@ -1,11 +1,13 @@
 // The game's own small synthesizer: every sound cue is a short recipe of
 // tones and noise shapes, made into samples once at start-up. No sample files.
+// The one table of the game's sounds: the desktop plays its samples through
+// SDL, the phone's page through Web Audio.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-namespace lockout::desktop {
+namespace lockout {
 
 // Every cue the game plays: the scenes', the shell's "click_ui" and the
 // front end's "nothing" (a tap that changed nothing).
@@ -15,4 +17,4 @@ const std::vector<std::string_view>& cueNames();
 // cue the synthesizer does not know.
 std::vector<float> synthesize(std::string_view cue, int rate);
 
-}  // namespace lockout::desktop
+}  // namespace lockout

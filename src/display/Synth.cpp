@@ -1,11 +1,11 @@
-#include "app/desktop/Synth.h"
+#include "display/Synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
 
-namespace lockout::desktop {
+namespace lockout {
 
 namespace {
 
@@ -144,4 +144,4 @@ std::vector<float> synthesize(std::string_view cue, int rate) {
   return out;
 }
 
-}  // namespace lockout::desktop
+}  // namespace lockout
