@@ -164,8 +164,8 @@ TEST(Level, BubblesWaitTheirTurnAndPressesGoToThem) {
   TestGame t;
   std::vector<std::string> closed;
   Level& l = t.open({scene([](Scene&) {})});
-  l.showTutorial(true, {"a1", "a2", ""}, [&] { closed.push_back("a"); });
-  l.showTutorial(true, {"b1", ""}, [&] { closed.push_back("b"); });
+  l.showBubble(1, {"a1", "a2", ""}, [&] { closed.push_back("a"); });
+  l.showBubble(2, {"b1", ""}, [&] { closed.push_back("b"); });
   EXPECT_EQ(l.ui.bubbleLine(), "a1");
   t.press("it9");
   EXPECT_EQ(l.ui.bubbleLine(), "a2") << "a press goes to the bubble, not the scene";

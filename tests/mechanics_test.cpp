@@ -525,7 +525,7 @@ TEST(SolutionPresses, KeypadFinishesAWrongStartFirst) {
                     .onSolved = [&] { ++solved; }});
     })});
     t.press(wrongStart ? "it12" : "it11");
-    EXPECT_EQ(pad.stateKey(), wrongStart ? "4," : "3,");
+    EXPECT_EQ(pad.passWords, std::vector<int>{wrongStart ? 4 : 3});
     EXPECT_EQ(pressToSolution(t, pad), wrongStart ? 2 + 3 : 2) << "wrong start: " << wrongStart;
     EXPECT_EQ(solved, 1);
   }

@@ -12,6 +12,7 @@
 
 #include "TestGame.h"
 #include "app/play/Script.h"
+#include "frame/RoomState.h"
 #include "screens/HintPicker.h"
 #include "screens/RateBox.h"
 #include "screens/Screen.h"
@@ -187,16 +188,64 @@ TEST(Shell, AResumeLeavesTheGamesClockAndAPendingRewardAlone) {
   EXPECT_EQ(again.game.tipsNum, Game::kStartingTips + 1);
 }
 
-TEST(Shell, AnAttemptThatNoLongerReplaysStartsAfresh) {
+// A check kept by a game whose room state read otherwise (a game before an
+// update) loses nothing: every input still plays as it did.
+TEST(Shell, AnAttemptThatStillPlaysAlikeComesBackWhateverItsCheck) {
   Disk disk;
   leftWithTheKey(disk);
   rewrite(disk, [](nlohmann::json& data) {
-    data["progress"]["rooms"]["1"]["check"] = "a room that has since changed";
+    data["progress"]["rooms"]["1"]["check"] = "the check of an earlier game";
   });
   GameRun again(disk);
   again.shell.playLevel(1);
-  EXPECT_EQ(again.game.currentWindow, "notice");
+  EXPECT_EQ(again.game.currentWindow, "level");
+  EXPECT_EQ(again.game.level()->inventory(), (std::vector<int>{1}));
+  ASSERT_TRUE(again.shell.lastResume());
+  EXPECT_EQ(again.shell.lastResume()->kept, again.shell.lastResume()->of);
+  EXPECT_FALSE(again.shell.lastResume()->sameState) << "told apart for the tools";
+}
+
+// An input that no longer answers as it did: the start before it is kept,
+// the player is told how much, and that start comes back whole next time.
+TEST(Shell, AChangedRoomKeepsTheStartThatStillPlaysAlike) {
+  Disk disk;
+  leftWithTheKey(disk);
+  rewrite(disk, [](nlohmann::json& data) {
+    auto& inputs = data["progress"]["rooms"]["1"]["inputs"];
+    ASSERT_EQ(inputs.size(), 8u);
+    inputs.erase(inputs.begin() + 4);  // the third bubble is never read to its end
+  });
+  {
+    GameRun again(disk);
+    again.shell.playLevel(1);
+    ASSERT_EQ(again.game.currentWindow, "notice");
+    EXPECT_NE(again.textOf("message").find("the first 4 of your 7 moves"), std::string::npos)
+        << again.textOf("message");
+    Level& level = *again.game.level();
+    EXPECT_EQ(level.currentIndex(), 5) << "in the close-up the fourth input opened";
+    EXPECT_TRUE(level.ui.bubbleOnShow());
+    EXPECT_TRUE(level.inventory().empty());
+    EXPECT_EQ(again.shell.progress().rooms.at(1).inputs.size(), 4u);
+  }
+  GameRun later(disk);
+  later.shell.playLevel(1);
+  EXPECT_EQ(later.game.currentWindow, "level");
+  EXPECT_TRUE(later.shell.lastResume()->sameState);
+}
+
+// Nothing of it plays alike: the room starts afresh, and says so.
+TEST(Shell, AnAttemptWhoseFirstInputNoLongerPlaysStartsAfresh) {
+  Disk disk;
+  leftWithTheKey(disk);
+  rewrite(disk, [](nlohmann::json& data) {
+    data["progress"]["rooms"]["1"]["inputs"][0].back() = "00000000";
+  });
+  GameRun again(disk);
+  again.shell.playLevel(1);
+  ASSERT_EQ(again.game.currentWindow, "notice");
+  EXPECT_EQ(again.textOf("message"), again.game.texts("shell").text("notice.roomChanged", 1));
   EXPECT_TRUE(again.game.level()->inventory().empty());
+  EXPECT_TRUE(again.shell.progress().rooms.at(1).inputs.empty());
 }
 
 TEST(Shell, WinningMarksTheRoomGivesATipAndUnlocksTheNext) {
@@ -378,19 +427,73 @@ TEST(Shell, APressAtNoRealPointIsRefusedAndNotKept) {
   EXPECT_EQ(run.shell.progress().rooms.at(1).inputs.size(), before);
 }
 
-// The check of a resumed room covers everything that makes its state: a
-// room that came back with its bubble on show is not the room left.
-TEST(Shell, TheResumeCheckCoversTheBubble) {
-  Disk disk;
-  leftWithTheKey(disk);
-  rewrite(disk, [](nlohmann::json& data) {
-    auto& inputs = data["progress"]["rooms"]["1"]["inputs"];
-    inputs.erase(inputs.begin() + 4);  // the third bubble is never read to its end
-  });
-  GameRun again(disk);
-  again.shell.playLevel(1);
-  EXPECT_EQ(again.game.currentWindow, "notice");
-  EXPECT_TRUE(again.game.level()->inventory().empty());
+// A room left half done comes back as it was left. Each case once made the
+// shell take back inputs that were not idle, because a value that decides
+// later presses was missing from the state it compares: the room then came
+// back otherwise, or started afresh.
+struct LeftHalfDone {
+  const char* what;
+  std::function<void(GameRun&)> play;     // in Level 1, before the game closes
+  std::function<void(GameRun&)> between;  // after it starts again, before Play
+  std::function<void(Level&)> then;       // what the player finds
+};
+
+Point slot1(GameRun& run) {
+  return run.game.level()->ui.child("slot1")->hitArea().centre();
+}
+
+TEST(ShellResume, ARoomLeftHalfDoneComesBackAsItWasLeft) {
+  const LeftHalfDone cases[] = {
+      {"the shelf's hint, read once",
+       [](GameRun& run) { run.play("wait 1\nnext\npress goto1\nnext\nback\npress goto1\n"); },
+       {},
+       [](Level& level) {
+         EXPECT_EQ(level.currentIndex(), 1);
+         EXPECT_FALSE(level.ui.bubbleOnShow()) << "the hint does not show again";
+       }},
+      {"the held item's large view, opened and closed",
+       [](GameRun& run) {
+         run.play(std::string(kKeyTaken) + "select 1\nback\n");
+         run.game.press(slot1(run));  // shown large
+         run.game.press(slot1(run));  // let go
+       },
+       {},
+       [](Level& level) {
+         EXPECT_EQ(level.selectedPlace(), -1) << "the item was let go";
+         EXPECT_FALSE(level.ui.bigItemOnShow());
+       }},
+      {"the language switched while a bubble showed",
+       [](GameRun& run) {
+         run.play("wait 1\n");
+         run.game.press({480, 320});  // on to the welcome's second line
+       },
+       [](GameRun& run) { run.shell.setLanguage(2); },
+       [](Level& level) {
+         ASSERT_TRUE(level.ui.bubbleOnShow());
+         EXPECT_EQ(level.ui.bubbleLine(), level.texts().bubble(1, 2).at(1))
+             << "in the new language";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Disk disk;
+    RoomKey left;
+    {
+      GameRun run(disk);
+      run.shell.playLevel(1);
+      c.play(run);
+      left = playerKey(*run.game.level());
+    }  // the game closes without a word
+    GameRun again(disk);
+    if (c.between) c.between(again);
+    again.shell.playLevel(1);
+    ASSERT_EQ(again.game.currentWindow, "level") << "no notice: nothing was lost";
+    ASSERT_TRUE(again.shell.lastResume());
+    EXPECT_EQ(again.shell.lastResume()->kept, again.shell.lastResume()->of);
+    EXPECT_TRUE(again.shell.lastResume()->sameState);
+    EXPECT_EQ(playerKey(*again.game.level()), left);
+    c.then(*again.game.level());
+  }
 }
 
 TEST(Shell, TipsBuyTheNudgeThenTheAnswerOfTheFirstStepNotReached) {

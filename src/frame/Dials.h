@@ -90,7 +90,7 @@ class DialGroup : public Mechanic {
   std::string target(const std::string& dial) const;
   Scene* scene_ = nullptr;
   DialSpec spec_;
-  bool detached_ = false;
+  Kept<bool> detached_{*this, false};
 };
 
 // One dial stepped on its own (wrapping), for handlers that do more than a group.

@@ -14,7 +14,7 @@ void Keypad::setup(Scene& scene, KeypadSpec def) {
   spec_ = std::move(def);
   detached_ = false;
   scene.addMechanic(*this);
-  passWords.clear();
+  passWords->clear();
   for (size_t i = 0; i < spec_.keys.size(); ++i) {
     Clip& key = scene.piece(spec_.keys[i]);
     key.num = spec_.nums.empty() ? static_cast<int>(i) + 1 : spec_.nums[i];
@@ -23,7 +23,7 @@ void Keypad::setup(Scene& scene, KeypadSpec def) {
     if (spec_.look == KeyLook::Lit) scene.needFrames(spec_.keys[i], 2);
     scene.onPress(spec_.keys[i], std::function<void(Clip&)>([this](Clip& k) { press(k); }));
   }
-  enteredKeys_.clear();
+  enteredKeys_->clear();
   setupEntryDisplay(scene, spec_.display, static_cast<int>(spec_.solution.size()),
                     static_cast<int>(spec_.keys.size()));
 }
@@ -33,9 +33,9 @@ void Keypad::showEntered() {
 }
 
 void Keypad::press(Clip& key) {
-  passWords.push_back(key.num);
+  passWords->push_back(key.num);
   auto place = std::find(spec_.keys.begin(), spec_.keys.end(), key.name()) - spec_.keys.begin();
-  enteredKeys_.push_back(static_cast<int>(place) + 1);
+  enteredKeys_->push_back(static_cast<int>(place) + 1);
   showEntered();
   switch (spec_.look) {
     case KeyLook::Hide:
@@ -64,8 +64,8 @@ void Keypad::press(Clip& key) {
 }
 
 void Keypad::restore() {
-  passWords.clear();
-  enteredKeys_.clear();
+  passWords->clear();
+  enteredKeys_->clear();
   showEntered();
   for (const auto& name : spec_.keys) {
     Clip& key = scene_->piece(name);
@@ -123,12 +123,6 @@ std::vector<std::string> Keypad::solutionPresses() const {
     presses.push_back(*key);
   }
   return presses;
-}
-
-std::string Keypad::stateKey() const {
-  std::string key;
-  for (int n : passWords) key += std::to_string(n) + ",";
-  return key;
 }
 
 std::vector<std::string> Keypad::pressPieces() const {

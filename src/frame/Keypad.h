@@ -49,16 +49,15 @@ class Keypad : public Mechanic {
   void restore();
   std::vector<std::string> solutionPresses() const override;
   std::vector<std::string> pressPieces() const override;
-  std::string stateKey() const override;
 
-  std::vector<int> passWords;
+  Kept<std::vector<int>> passWords{*this};
 
  private:
   void showEntered();
   Scene* scene_ = nullptr;
   KeypadSpec spec_;
-  std::vector<int> enteredKeys_;  // the place in `keys` of each key entered
-  bool detached_ = false;
+  Kept<std::vector<int>> enteredKeys_{*this};  // the place in `keys` of each key entered
+  Kept<bool> detached_{*this, false};
 };
 
 }  // namespace lockout

@@ -119,8 +119,8 @@ const Level::Combination* Level::findCombination(int a, int b) const {
   return nullptr;
 }
 
-void Level::showTutorial(bool, std::vector<std::string> lines, std::function<void()> done) {
-  ui.queueBubble(std::move(lines), std::move(done));
+void Level::showBubble(int number, std::vector<std::string> lines, std::function<void()> done) {
+  ui.queueBubble(number, std::move(lines), std::move(done));
 }
 
 void Level::playSound(std::string_view cue) {

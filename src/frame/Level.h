@@ -61,7 +61,9 @@ class Level : private LevelUiHolder, public Clip {
   unsigned long selectionLooks() const { return selectionLooks_; }
   void removeSelectedItem();
   void addItemCombination(int a, int b, int c, std::function<void()> then = {});
-  void showTutorial(bool show, std::vector<std::string> lines, std::function<void()> done);
+  // Shows bubble `number` of the level's texts, in the words given, once the
+  // bubbles before it have closed.
+  void showBubble(int number, std::vector<std::string> lines, std::function<void()> done);
   void playSound(std::string_view cue);
   // A delayed call on the room's clock: it is dropped if the level closes
   // first. The room's clock moves with the game's, and alone while a resumed

@@ -75,6 +75,7 @@ bool LevelUi::showBigItem(int item) {
   if (!bigItem_) return false;
   bigItem_->num = item;
   bigItem_->setVisible(true);
+  bigItemShown_ = item;
   for (Clip* c : bigControls_) c->setVisible(true);
   // The language may have changed since the view last showed.
   if (Clip* label = child("bigLetGoLabel"))
@@ -113,6 +114,7 @@ bool LevelUi::isBigItemControl(const Clip* clip) const {
 
 void LevelUi::closeBigItem() {
   if (bigItem_) bigItem_->setVisible(false);
+  bigItemShown_ = std::nullopt;
   for (Clip* c : bigControls_) c->setVisible(false);
 }
 
@@ -157,7 +159,7 @@ void LevelUi::pressPlace(int place) {
   const bool paged = items.size() > slots_.size() && slots_.back()->frameCount() >= 3;
   const size_t shown = paged ? slots_.size() - 1 : slots_.size();
   if (paged && static_cast<size_t>(place) == shown) {
-    firstShown_ += shown;
+    *firstShown_ += shown;
     if (firstShown_ >= items.size()) firstShown_ = 0;
     refresh();
     return;
@@ -165,15 +167,15 @@ void LevelUi::pressPlace(int place) {
   level_.pressSlot(static_cast<int>(firstShown_) + place);
 }
 
-void LevelUi::queueBubble(std::vector<std::string> lines, std::function<void()> done) {
-  pending_.push_back({std::move(lines), std::move(done)});
-  if (!current_ && !ending_) openNextBubble();
+void LevelUi::queueBubble(int number, std::vector<std::string> lines, std::function<void()> done) {
+  pending_->push_back({number, std::move(lines), std::move(done)});
+  if (!bubbleOnShow() && !ending_) openNextBubble();
 }
 
 void LevelUi::openNextBubble() {
   if (pending_.empty()) return;
-  current_ = std::move(pending_.front());
-  pending_.pop_front();
+  current_ = std::move(pending_->front());
+  pending_->pop_front();
   line_ = 0;
   tutorial_mc.setVisible(true);
   bubbleText_->setVisible(true);
@@ -184,13 +186,13 @@ void LevelUi::openNextBubble() {
 }
 
 const std::string& LevelUi::bubbleLine() const {
-  if (!current_ || line_ >= current_->lines.size()) return kNoLine;
-  return current_->lines[line_];
+  if (!bubbleOnShow() || line_ >= (*current_)->lines.size()) return kNoLine;
+  return (*current_)->lines[line_];
 }
 
 void LevelUi::advanceBubble() {
-  if (!current_) return;
-  ++line_;
+  if (!bubbleOnShow()) return;
+  ++*line_;
   if (bubbleLine().empty()) {
     endBubble();
   } else {
@@ -199,12 +201,12 @@ void LevelUi::advanceBubble() {
 }
 
 void LevelUi::finishBubble() {
-  if (current_) endBubble();
+  if (bubbleOnShow()) endBubble();
 }
 
 void LevelUi::endBubble() {
-  auto done = std::move(current_->done);
-  current_.reset();
+  auto done = std::move((*current_)->done);
+  current_->reset();
   bubbleText_->setVisible(false);
   // A bubble asked for by the callback waits until this one has closed.
   ending_ = true;

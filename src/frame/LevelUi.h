@@ -14,13 +14,14 @@
 
 #include "display/ArtDocument.h"
 #include "display/Clip.h"
+#include "frame/Kept.h"
 #include "frame/TapRipple.h"
 
 namespace lockout {
 
 class Level;
 
-class LevelUi : public Clip {
+class LevelUi : public Clip, public StateOwner {
  public:
   static constexpr int kSlots = 8;
 
@@ -39,8 +40,11 @@ class LevelUi : public Clip {
   void flushTipsNum();
 
   // --- bubbles ---
-  void queueBubble(std::vector<std::string> lines, std::function<void()> done);
-  bool bubbleOnShow() const { return current_.has_value(); }
+  // Bubble `number` of the level's texts, in `lines`: the room's state
+  // knows a bubble by its number and line, never by its words, which follow
+  // the language.
+  void queueBubble(int number, std::vector<std::string> lines, std::function<void()> done);
+  bool bubbleOnShow() const { return current_->has_value(); }
   // One press on the bubble: the next line, or the end of the bubble.
   void advanceBubble();
   // Runs the bubble on show to its end (all of its lines).
@@ -55,7 +59,7 @@ class LevelUi : public Clip {
   // closes it and the item stays held, `bigLetGo` (labelled `bigLetGoLabel`)
   // lets go of the item. False when the overlay has no large view.
   bool showBigItem(int item);
-  bool bigItemOnShow() const { return bigItem_ && bigItem_->visible(); }
+  bool bigItemOnShow() const { return bigItemShown_->has_value(); }
   void closeBigItem();
   Clip* bigItem() const { return bigItem_; }
   // True for one of the large view's controls (or a part of one).
@@ -89,8 +93,12 @@ class LevelUi : public Clip {
   Clip& loadArt(const std::shared_ptr<const ArtDocument>& art);
 
   struct Bubble {
+    int number = 0;
     std::vector<std::string> lines;
     std::function<void()> done;
+    // A bubble is the room's state by which one it is; its callback is the
+    // scene's that asked for it.
+    friend void writeState(StateWriter& w, const Bubble& b) { writeState(w, b.number); }
   };
   Level& level_;
   Clip* bubbleText_ = nullptr;
@@ -104,11 +112,14 @@ class LevelUi : public Clip {
   std::vector<Clip*> slots_;
   // With more items than places, the last place turns the page (frame 3)
   // and the others show the items from `firstShown_` on.
-  size_t firstShown_ = 0;
+  Kept<std::size_t> firstShown_{*this, 0};
   void pressPlace(int place);
-  std::deque<Bubble> pending_;
-  std::optional<Bubble> current_;
-  size_t line_ = 0;
+  Kept<std::deque<Bubble>> pending_{*this};
+  Kept<std::optional<Bubble>> current_{*this};
+  Kept<std::size_t> line_{*this, 0};
+  // The item the large view shows, while it shows: a tap on the held item
+  // then lets go of it instead of opening the view.
+  Kept<std::optional<int>> bigItemShown_{*this};
   bool ending_ = false;
   std::optional<Tap> tap_;
 };

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/Kept.h"
+
 namespace lockout {
 
 // One press towards a solution, with the item that must be selected for it
@@ -31,7 +33,7 @@ struct Clue {
   bool operator==(const Clue&) const = default;
 };
 
-class Mechanic {
+class Mechanic : public StateOwner {
  public:
   virtual ~Mechanic() = default;
   // What tells the solution, named in the scene's set-up beside the
@@ -55,9 +57,9 @@ class Mechanic {
   virtual bool pending() const { return !solutionPresses().empty(); }
   // The pieces whose presses it takes.
   virtual std::vector<std::string> pressPieces() const = 0;
-  // What it keeps outside the pieces (entered numbers, the stage reached),
-  // so that two rooms whose pieces look alike are still told apart.
-  virtual std::string stateKey() const { return {}; }
+  // What it keeps outside the pieces (entered numbers, the stage reached)
+  // is declared `Kept`, so that two rooms whose pieces look alike are still
+  // told apart.
   // Items that only it takes: while it is unsolved, moving them between the
   // inventory and the mechanic changes nothing elsewhere in the room.
   virtual std::set<int> ownItems() const { return {}; }

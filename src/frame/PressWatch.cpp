@@ -45,8 +45,7 @@ std::uint64_t roomLook(Level& level) {
   Fold f;
   f.add(static_cast<std::uint64_t>(level.currentIndex()));
   f.add(level.won());
-  f.add(level.ui.bubbleOnShow() ? level.ui.bubbleLine() : std::string_view("-"));
-  f.add(level.ui.bigItemOnShow());
+  level.ui.writeKept(f);
   f.add(level.inventory().size());
   for (int item : level.inventory()) f.add(static_cast<std::uint64_t>(item));
   f.add(level.answers().size());
@@ -55,7 +54,7 @@ std::uint64_t roomLook(Level& level) {
   for (int i = 0; i < level.sceneCount(); ++i) {
     Scene& scene = level.returnScene(i);
     scene.writeKept(f);
-    for (const Mechanic* m : scene.mechanics()) f.add(m->stateKey());
+    for (const Mechanic* m : scene.mechanics()) m->writeKept(f);
     f.add(scene.children().size());
     for (const auto& piece : scene.children()) addClip(f, *piece);
   }

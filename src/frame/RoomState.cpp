@@ -64,7 +64,7 @@ RoomKey roomKey(Level& level, bool roomOnly, const std::set<int>& skipItems) {
   Hasher h;
   h.add(static_cast<std::uint64_t>(level.currentIndex()));
   h.add(level.won() ? 1 : 0);
-  h.add(level.ui.bubbleOnShow() ? level.ui.bubbleLine() : std::string_view("-"));
+  level.ui.writeKept(h);
   std::vector<int> inv = level.inventory();
   std::sort(inv.begin(), inv.end());
   inv.erase(std::remove_if(inv.begin(), inv.end(), [&](int i) { return skipItems.count(i) > 0; }),
@@ -86,7 +86,7 @@ RoomKey roomKey(Level& level, bool roomOnly, const std::set<int>& skipItems) {
       Scene& scene = level.returnScene(i);
       scene.writeKept(h);
       h.add(scene.mechanics().size());
-      for (const Mechanic* m : scene.mechanics()) h.add(m->stateKey());
+      for (const Mechanic* m : scene.mechanics()) m->writeKept(h);
       h.add(scene.children().size());
       for (const auto& child : scene.children()) describe(*child, h);
     }

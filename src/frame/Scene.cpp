@@ -68,7 +68,7 @@ void Scene::onPress(std::string_view name, std::function<void(Clip&)> fn) {
 
 void Scene::hint(Kept<bool>& guard, int number, bool clearsItself, int language) {
   if (!guard) return;
-  lvl->showTutorial(true, lvl->texts().bubble(number, language), [this, &guard, clearsItself] {
+  lvl->showBubble(number, lvl->texts().bubble(number, language), [this, &guard, clearsItself] {
     lvl->ui.tutorial_mc.setVisible(false);
     if (clearsItself) guard = false;
   });

@@ -16,9 +16,9 @@ void SequencePad::setup(Scene& scene, SequenceSpec def) {
   scene.addMechanic(*this);
   multiStage_ = spec_.stages.size() > 1;
   allAnswers = spec_.stages;
-  answers = allAnswers.front();
-  allAnswers.erase(allAnswers.begin());
-  passWords.clear();
+  answers = allAnswers->front();
+  allAnswers->erase(allAnswers->begin());
+  passWords->clear();
   finished_ = false;
   for (const auto& name : spec_.buttons) {
     if (spec_.mark == ButtonMark::Frame2) scene.needFrames(name, 2);
@@ -45,9 +45,9 @@ void SequencePad::press(Clip& button) {
   // its buttons (they keep their handlers) must not reopen the entry.
   if (finished_) return;
   scene_->lvl->playSound("click_num");
-  passWords.push_back(button.name());
+  passWords->push_back(button.name());
   size_t at = passWords.size() - 1;
-  if (at < answers.size() && answers[at] == button.name()) {
+  if (at < answers.size() && (*answers)[at] == button.name()) {
     if (spec_.mark == ButtonMark::Frame2)
       button.gotoFrame(2);
     else
@@ -64,8 +64,8 @@ void SequencePad::press(Clip& button) {
   if (passWords.size() < answers.size()) return;
 
   if (!multiStage_) {
-    answers.clear();
-    passWords.clear();
+    answers->clear();
+    passWords->clear();
     finished_ = true;
     if (spec_.onSolved) spec_.onSolved();
     return;
@@ -75,13 +75,13 @@ void SequencePad::press(Clip& button) {
   if (spec_.onStage) spec_.onStage(left);
   if (left == 0) {
     detach();
-    answers.clear();
+    answers->clear();
     finished_ = true;
     if (spec_.onSolved) spec_.onSolved();
     return;
   }
-  answers = allAnswers.front();
-  allAnswers.erase(allAnswers.begin());
+  answers = allAnswers->front();
+  allAnswers->erase(allAnswers->begin());
 }
 
 void SequencePad::restoreEntered() {
@@ -93,7 +93,7 @@ void SequencePad::restoreEntered() {
       b.setVisible(true);
     b.setTakesPresses(true);
   }
-  passWords.clear();
+  passWords->clear();
   showEntered();
 }
 
@@ -107,12 +107,6 @@ std::vector<std::string> SequencePad::solutionPresses() const {
   // A wrong button empties the entry at once, so what is entered is always
   // the start of the stage's list.
   return {answers.begin() + static_cast<long>(passWords.size()), answers.end()};
-}
-
-std::string SequencePad::stateKey() const {
-  std::string key = std::to_string(allAnswers.size()) + ":";
-  for (const auto& name : passWords) key += name + ",";
-  return key;
 }
 
 std::vector<std::string> SequencePad::pressPieces() const {

@@ -50,11 +50,10 @@ class SequencePad : public Mechanic {
   // The presses that finish the stage in hand (the whole pad when it has one).
   std::vector<std::string> solutionPresses() const override;
   std::vector<std::string> pressPieces() const override;
-  std::string stateKey() const override;
 
-  std::vector<std::string> answers;
-  std::vector<std::string> passWords;
-  std::vector<std::vector<std::string>> allAnswers;
+  Kept<std::vector<std::string>> answers{*this};
+  Kept<std::vector<std::string>> passWords{*this};
+  Kept<std::vector<std::vector<std::string>>> allAnswers{*this};
 
  private:
   void restoreEntered();
@@ -62,8 +61,8 @@ class SequencePad : public Mechanic {
   Scene* scene_ = nullptr;
   SequenceSpec spec_;
   bool multiStage_ = false;
-  bool finished_ = false;
-  bool detached_ = false;
+  Kept<bool> finished_{*this, false};
+  Kept<bool> detached_{*this, false};
 };
 
 }  // namespace lockout

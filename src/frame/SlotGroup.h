@@ -38,7 +38,7 @@ class SlotGroup : public Mechanic {
   Scene* scene_ = nullptr;
   SlotGroupSpec spec_;
   std::vector<std::unique_ptr<ItemSlot>> slots_;
-  bool done_ = false;
+  Kept<bool> done_{*this, false};
 };
 
 }  // namespace lockout

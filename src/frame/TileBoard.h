@@ -50,7 +50,7 @@ class TileBoard : public Mechanic {
  private:
   Scene* scene_ = nullptr;
   TileSpec spec_;
-  bool detached_ = false;
+  Kept<bool> detached_{*this, false};
 };
 
 // A quarter turn clockwise.

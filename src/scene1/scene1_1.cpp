@@ -23,7 +23,7 @@ void scene1_1::setup() {
   messages = lvl->texts().bubble(1, language);
   if (flag) {
     lvl->callLater(0.5, [this] {
-      lvl->showTutorial(true, messages, [this] {
+      lvl->showBubble(1, messages, [this] {
         flag = false;
         lvl->ui.tutorial_mc.setVisible(false);
       });

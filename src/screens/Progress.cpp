@@ -33,23 +33,47 @@ std::optional<int> intOfKey(const std::string& key, long long least) {
 
 json toJson(const KeptInput& k) {
   const auto& in = k.input;
+  json j;
   switch (in.kind) {
     case Kind::Press:
-      return {"p", k.atMs, in.at.x, in.at.y};
+      j = {"p", k.atMs, in.at.x, in.at.y};
+      break;
     case Kind::Select:
-      return {"s", k.atMs, in.a};
+      j = {"s", k.atMs, in.a};
+      break;
     case Kind::Deselect:
-      return {"d", k.atMs};
+      j = {"d", k.atMs};
+      break;
     case Kind::Combine:
-      return {"c", k.atMs, in.a, in.b};
+      j = {"c", k.atMs, in.a, in.b};
+      break;
     case Kind::FinishBubble:
-      return {"n", k.atMs};
+      j = {"n", k.atMs};
+      break;
   }
-  return nullptr;
+  if (!k.told.empty()) j.push_back(k.told);
+  return j;
 }
 
-std::optional<KeptInput> fromJson(const json& j) {
+// What the room told, after the input's own values: a few hex digits.
+std::optional<std::string> toldOf(const json& j) {
+  if (!j.is_string()) return std::nullopt;
+  std::string told = j.get<std::string>();
+  if (told.empty() || told.size() > 16 ||
+      told.find_first_not_of("0123456789abcdef") != std::string::npos)
+    return std::nullopt;
+  return told;
+}
+
+std::optional<KeptInput> fromJson(json j) {
   if (!j.is_array() || j.size() < 2 || !j[0].is_string()) return std::nullopt;
+  std::string told;
+  if (j.back().is_string() && j.size() > 2) {
+    auto t = toldOf(j.back());
+    if (!t) return std::nullopt;
+    told = *t;
+    j.erase(j.size() - 1);
+  }
   // Times and coordinates are finite numbers; item ids fit an int.
   auto number = [&](size_t i) -> std::optional<double> {
     if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) return std::nullopt;
@@ -60,6 +84,7 @@ std::optional<KeptInput> fromJson(const json& j) {
   const std::string tag = j[0].get<std::string>();
   KeptInput k;
   k.atMs = *at;
+  k.told = told;
   if (tag == "p" && j.size() == 4) {
     auto x = number(2), y = number(3);
     if (!x || !y) return std::nullopt;

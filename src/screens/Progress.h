@@ -4,8 +4,9 @@
 // hint tiers bought in it), each room on its own.
 //
 //   "progress": {"won": [1, 2], "last": 3,
-//                "rooms": {"3": {"inputs": [["p", ms, x, y], ["s", ms, item],
-//                                           ["d", ms], ["c", ms, a, b], ["n", ms]],
+//                "rooms": {"3": {"inputs": [["p", ms, x, y, told], ["s", ms, item, told],
+//                                           ["d", ms, told], ["c", ms, a, b, told],
+//                                           ["n", ms, told]],
 //                                "check": "...", "hints": {"0": 1}, "ms": 81234}}}
 //
 // A store of an earlier game holds one "attempt" with its "level" instead of
@@ -27,6 +28,10 @@ namespace lockout {
 struct KeptInput {
   Level::Input input;
   double atMs = 0;  // time into the attempt
+  // What the room told while it was done (a short hash of the scenes shown,
+  // pieces hit, items, sounds and bubbles), so that a replay can tell where
+  // a changed room first answers otherwise. Empty when an earlier game kept it.
+  std::string told;
 };
 
 struct Attempt {

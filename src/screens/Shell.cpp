@@ -13,15 +13,12 @@
 #include "screens/HintPicker.h"
 #include "screens/HintWords.h"
 #include "screens/RateBox.h"
+#include "screens/Replay.h"
 #include "screens/Screen.h"
 
 namespace lockout {
 
 namespace {
-
-// A replayed attempt moves the room's clock only as far as its own timers
-// need; the game's clock stays where it is.
-constexpr double kReplayGapMs = 2000;
 
 double nowMs(Game& game) {
   return static_cast<double>(game.clock().now()) / 1000.0;
@@ -228,28 +225,50 @@ void Shell::playLevel(int number) {
   pending_.reset();
   Attempt& attempt = progress_.rooms[number];
   startKeys(level);
-  if (!attempt.inputs.empty() && !resume(level, attempt)) {
-    // The room is not what its presses were kept for: it starts afresh,
-    // with the hints bought in it.
-    Level& fresh = game_.openLevel(number);
-    levelOpenedMs_ = nowMs(game_);
-    carriedMs_ = 0;
-    attempt.inputs.clear();
-    attempt.check.clear();
-    startKeys(fresh);
-    bindLevel(fresh);
+  lastResume_.reset();
+  const std::size_t all = attempt.inputs.size();
+  if (all == 0) {
+    bindLevel(level);
     save();
-    notice("notice.roomChanged");
+    usage_->report("level", std::to_string(number));
     return;
   }
-  if (!attempt.inputs.empty()) {
-    // The replay is told as one event, and the view it came back to.
-    game_.emit({Event::Kind::Resumed, static_cast<int>(attempt.inputs.size()), {}});
-    game_.emit({Event::Kind::SceneShown, level.currentIndex(), {}});
+  const std::size_t kept = resume(level, attempt);
+  lastResume_ = Resumed{kept, all, kept == all && playerKey(level).hex() == attempt.check};
+  if (kept == all) {
+    tellResumed(level, all);
+    bindLevel(level);
+    save();
+    usage_->report("level", std::to_string(number));
+    return;
   }
-  bindLevel(level);
+  // The room has changed since its inputs were kept: it comes back as the
+  // start of them that still plays alike left it, with the hints bought in
+  // it, and the player is told how much that is.
+  Level& shorter = game_.openLevel(number);
+  levelOpenedMs_ = nowMs(game_);
+  carriedMs_ = 0;
+  attempt.inputs.resize(kept);
+  startKeys(shorter);
+  if (kept) {
+    resume(shorter, attempt);
+    tellResumed(shorter, kept);
+  }
+  attempt.check = playerKey(shorter).hex();
+  bindLevel(shorter);
   save();
-  usage_->report("level", std::to_string(number));
+  if (kept == 0) return notice("notice.roomChanged");
+  std::string message = text("notice.roomChangedKept");
+  for (auto [name, value] : {std::pair{"{kept}", kept}, std::pair{"{all}", all}})
+    if (auto at = message.find(name); at != std::string::npos)
+      message.replace(at, std::string_view(name).size(), std::to_string(value));
+  noticeText(message);
+}
+
+// The replay is told as one event, and the view it came back to.
+void Shell::tellResumed(Level& level, std::size_t inputs) {
+  game_.emit({Event::Kind::Resumed, static_cast<int>(inputs), {}});
+  game_.emit({Event::Kind::SceneShown, level.currentIndex(), {}});
 }
 
 // The room's art is still on its way: a sign in the room's place until it
@@ -306,35 +325,52 @@ void Shell::bindLevel(Level& level) {
   };
 }
 
-// Plays the kept presses again; the rooms are deterministic, so the level
-// comes back as it was unless the room itself has changed since.
-bool Shell::resume(Level& level, const Attempt& attempt) {
+// Plays the kept inputs again; the rooms are deterministic, so the level
+// comes back as it was unless the room itself has changed since. Returns how
+// many of them replayed alike: each told what it told when it was played,
+// and none won the room. An input an earlier game kept without what it told
+// counts as alike when it can be done, and learns what it tells now.
+std::size_t Shell::resume(Level& level, Attempt& attempt) {
   replaying_ = game_.replaying = true;
-  double at = 0;
-  bool ok = true;
+  std::size_t alike = 0;
   try {
-    for (const KeptInput& k : attempt.inputs) {
-      level.clock().advance(std::clamp(k.atMs - at, 0.0, kReplayGapMs));
-      at = k.atMs;
-      if (level.won() || !level.apply(k.input)) {
-        ok = false;
-        break;
-      }
-      keepKey(level);
-    }
+    alike = replayInputs(
+        level, attempt.inputs, attempt.inputs.size(), [this](std::size_t) { beginTelling(); },
+        [&](std::size_t n) {
+          telling_ = false;
+          std::string& was = attempt.inputs[n - 1].told;
+          if (level.won() || (!was.empty() && was != told())) return false;
+          if (was.empty()) was = told();
+          keepKey(level);
+          return true;
+        });
   } catch (const std::exception& e) {
     game_.debugLog(std::string("replay failed: ") + e.what());
-    ok = false;
   }
   replaying_ = game_.replaying = false;
-  // The whole state is checked, bubbles included; an earlier game's check
-  // told less of it.
-  const bool old = attempt.check.rfind("scene ", 0) == 0;
-  ok = ok && !level.won() && (old ? oldCheckOf(level) : playerKey(level).hex()) == attempt.check;
+  telling_ = false;
+  if (alike < attempt.inputs.size())
+    game_.debugLog("replay: " + std::to_string(alike) + " of " +
+                   std::to_string(attempt.inputs.size()) + " inputs played alike");
+  double at = alike ? attempt.inputs[alike - 1].atMs : 0;
   carriedMs_ = std::max(at, attempt.ms);
   levelOpenedMs_ = nowMs(game_);
   level.ui.flushTipsNum();
-  return ok;
+  return alike;
+}
+
+// Only what the room does in answer to the input counts: the shell's own
+// windows and the taps answered as "nothing happens" (not told in a replay)
+// are left out.
+void Shell::beginTelling() {
+  telling_ = true;
+  told_ = 0xcbf29ce484222325ULL;
+}
+
+std::string Shell::told() const {
+  char buf[9];
+  std::snprintf(buf, sizeof buf, "%08x", static_cast<unsigned>(told_ ^ (told_ >> 32)));
+  return buf;
 }
 
 void Shell::askRestart(int number) {
@@ -394,11 +430,13 @@ bool Shell::back() {
 
 void Shell::record(const Level::Input& input) {
   if (replaying_) return;
-  pending_ = KeptInput{input, carriedMs_ + nowMs(game_) - levelOpenedMs_};
+  pending_ = KeptInput{input, carriedMs_ + nowMs(game_) - levelOpenedMs_, {}};
+  beginTelling();
 }
 
 void Shell::afterInput() {
   if (replaying_) return;
+  telling_ = false;
   Level* level = game_.level();
   if (!level) return;
   if (justWon_) {
@@ -412,9 +450,15 @@ void Shell::afterInput() {
   std::optional<RoomKey> key;
   if (!level->timersPending()) key = playerKey(*level);
   std::optional<KeptInput> input = std::exchange(pending_, std::nullopt);
+  input->told = told();
   std::size_t keep = kept;
   if (auto again = key ? seen_.find(*key) : seen_.end(); again != seen_.end()) {
     keep = again->second;
+    if (onTakeBack) {
+      std::vector<KeptInput> played = progress_.rooms[playing_].inputs;
+      played.push_back(*input);
+      onTakeBack(played, keep);
+    }
     input.reset();
     while (keys_.size() > keep + 1) {
       if (keys_.back()) seen_.erase(*keys_.back());
@@ -429,15 +473,16 @@ void Shell::afterInput() {
   saveChange(progress_.keepInput(playing_, keep, input, check, ms));
 }
 
-std::string Shell::oldCheckOf(Level& level) {
-  std::string s = "scene " + std::to_string(level.currentIndex()) + "; items";
-  for (int i : level.inventory()) s += " " + std::to_string(i);
-  s += "; selected " + std::to_string(level.selectedPlace()) + "; answers";
-  for (int a : level.answers()) s += " " + std::to_string(a);
-  return s;
-}
-
 void Shell::onEvent(const Event& e) {
+  using K = Event::Kind;
+  if (telling_ && e.kind != K::NothingHappens && e.kind != K::Tips && e.kind != K::Flush &&
+      e.kind != K::WindowOpened && e.kind != K::WindowClosed && e.kind != K::LevelOpened &&
+      !(e.kind == K::Sound && e.name == "click_ui")) {
+    auto fold = [this](std::uint64_t v) { told_ = (told_ ^ v) * 0x100000001b3ULL; };
+    fold(static_cast<std::uint64_t>(e.kind) << 32 | static_cast<std::uint32_t>(e.number));
+    for (unsigned char c : e.name) fold(c);
+    fold(0xff);
+  }
   if (e.kind == Event::Kind::Win && !replaying_) justWon_ = true;
   // A tip that arrives (the rating's reward) shows at once in an open hints window.
   if (e.kind == Event::Kind::Tips)

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +79,19 @@ class Shell {
 
   const Progress& progress() const { return progress_; }
 
+  // How the room opened last came back: `kept` of the `of` inputs of its
+  // attempt replayed alike (all of them, unless the room has changed since),
+  // and whether it came back in the very state it was left in.
+  struct Resumed {
+    std::size_t kept = 0, of = 0;
+    bool sameState = true;
+  };
+  const std::optional<Resumed>& lastResume() const { return lastResume_; }
+  // Told whenever a press leads the room back to a state it had and the
+  // inputs since are taken back: the attempt as played up to that press, and
+  // how many of its inputs are kept. The random player plays both on.
+  std::function<void(const std::vector<KeptInput>& played, std::size_t kept)> onTakeBack;
+
   // The phone build's rooms, whose art comes one room at a time; without it
   // (the desktop, the tools) every room's art is at hand. Not owned.
   void fetchArtThrough(RoomArt* art) { art_ = art; }
@@ -98,7 +113,10 @@ class Shell {
   void finishLevel();
   void openWin(int number, bool first, double took);
   void bindLevel(Level& level);
-  bool resume(Level& level, const Attempt& attempt);
+  std::size_t resume(Level& level, Attempt& attempt);
+  void tellResumed(Level& level, std::size_t inputs);
+  void beginTelling();
+  std::string told() const;
   void refreshLevels(Screen& levels);
   // The first room not yet won, when it can be played; 0 when none is left.
   int firstRoomNotWon() const;
@@ -115,8 +133,6 @@ class Shell {
   void saveChange(const nlohmann::json& patch);
   void toldSave();
   std::string text(const std::string& key) const;
-  // What an earlier game checked a resumed room by.
-  static std::string oldCheckOf(Level& level);
 
   Game& game_;
   std::unique_ptr<UsageReporter> usage_;
@@ -134,6 +150,10 @@ class Shell {
   std::vector<std::optional<RoomKey>> keys_;
   std::unordered_map<RoomKey, std::size_t, RoomKeyHash> seen_;
   bool justWon_ = false;
+  // What the room tells while an input is done, folded into a short hash.
+  bool telling_ = false;
+  std::uint64_t told_ = 0;
+  std::optional<Resumed> lastResume_;
   double levelOpenedMs_ = 0;
   double carriedMs_ = 0;  // time already spent in a resumed attempt
 };

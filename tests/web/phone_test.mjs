@@ -510,7 +510,23 @@ async function main() {
     const nothingCues = await page.evaluate(() => window.lockout.events.filter((e) => e[0] === 14).length);
     check(nothingCues === 1, "and asks for the soft \"nothing happens\" cue once");
     await tapAt(page, await where(page, "back"), "back");
-    await play(page, lines.slice(welcome), undefined, welcome);
+    // The held item's large view, drawn from the overlay's art: its "Let go"
+    // button lets go of the item, and the walkthrough goes on from there.
+    const firstSelect = lines.findIndex((l) => l.trim().startsWith("select "));
+    await play(page, lines.slice(welcome, firstSelect), undefined, welcome);
+    const inHand = Number(lines[firstSelect].trim().split(/\s+/)[1]);
+    await tapItem(page, inHand);
+    await tapItem(page, inHand);
+    const letGo = await page.waitForFunction(() => window.lockout.where("bigLetGo"), null, { timeout: 5000 })
+      .then(() => true, () => false);
+    check(letGo, "a second tap on the held item shows it large, with its Let go button");
+    check(Boolean(await where(page, "bigClose")), "and its close cross");
+    await page.screenshot({ path: path.join(outDir, "big-item.png") });
+    if (letGo) await tapAt(page, await where(page, "bigLetGo"), "bigLetGo");
+    const after = await where(page, "item " + inHand);
+    check(!(await where(page, "bigLetGo")) && after && after.frame === 1,
+      "the Let go button closes the view and lets go of the item");
+    await play(page, lines.slice(firstSelect), undefined, firstSelect);
     const won = await page.evaluate(() => window.lockout.won);
     check(won, "level 1 is won by taps");
     await page.waitForFunction(() => window.lockout.view.window === "win", null, { timeout: 5000 });

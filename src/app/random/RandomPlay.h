@@ -56,6 +56,14 @@ struct RandomPlayOptions {
   // store in a scratch folder) and restarts from it.
   bool shell = false;
   std::string walkthroughs;  // the folder of the levels' walkthroughs (levelN.play)
+  // Through the shell: a take-back is played on both ways at most once in
+  // so many events.
+  long takeBackEvery = 40;
+  // Through the shell: now and then the player also opens the held item's
+  // large view, and leaves a room mid-bubble to switch the language before
+  // coming back. Drawn from a stream of their own; off, a seed plays as it
+  // always has.
+  bool habits = false;
 };
 
 struct RandomPlayResult {

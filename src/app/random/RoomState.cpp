@@ -41,6 +41,9 @@ std::vector<std::string> roomState(Level& level) {
   line("scene on show, back to", std::vector<int>{level.currentIndex(), level.backScene});
   line("won", std::vector<int>{level.won()});
   out.push_back("bubble " + (level.ui.bubbleOnShow() ? level.ui.bubbleLine() : std::string("-")));
+  Words overlay;
+  level.ui.writeKept(overlay);
+  out.push_back("overlay kept" + overlay.s.str());
   line("inventory", level.inventory());
   line("selected place", std::vector<int>{level.selectedPlace(), level.selectedItem().item});
   line("answers", level.answers());
@@ -50,8 +53,11 @@ std::vector<std::string> roomState(Level& level) {
     Words kept;
     scene.writeKept(kept);
     out.push_back(scene.name() + " kept" + kept.s.str());
-    for (const Mechanic* m : scene.mechanics())
-      out.push_back(scene.name() + " puzzle " + m->stateKey());
+    for (const Mechanic* m : scene.mechanics()) {
+      Words puzzle;
+      m->writeKept(puzzle);
+      out.push_back(scene.name() + " puzzle" + puzzle.s.str());
+    }
     describe(scene, "", out);
   }
   return out;

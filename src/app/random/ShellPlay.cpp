@@ -21,6 +21,8 @@ namespace {
 
 // Long enough for every timer a room sets after a press to have fired.
 constexpr double kSettleMs = 10'000;
+// How far a taken-back attempt and the whole one are played on, side by side.
+constexpr int kTakeBackInputs = 24;
 
 // Pieces (or buttons) of a window that a press would make react.
 std::vector<const Clip*> liveParts(const Clip& window) {
@@ -62,8 +64,11 @@ struct ShellPlayer::Running {
 };
 
 ShellPlayer::ShellPlayer(std::filesystem::path scratch, std::filesystem::path walkthroughs,
-                         std::uint64_t seed, int level)
-    : scratch_(std::move(scratch)),
+                         std::uint64_t seed, int level, long takeBackEvery, bool habits)
+    : takeBackEvery_(takeBackEvery),
+      habits_(habits),
+      habitState_(seed ^ 0xD1B54A32D192ED03ull),
+      scratch_(std::move(scratch)),
       walkthroughs_(std::move(walkthroughs)),
       state_(seed),
       onlyLevel_(level) {
@@ -72,7 +77,9 @@ ShellPlayer::ShellPlayer(std::filesystem::path scratch, std::filesystem::path wa
     GameOptions o;
     o.shelf = shelf_;
     Game reading(std::move(o));  // the facts of every level, read once from its files
-    for (int n : levels_) facts_.emplace(n, levelFacts(reading, n));
+    // Every level: a player of one level's turns still opens the next one
+    // once it is won.
+    for (int n : registeredLevels()) facts_.emplace(n, levelFacts(reading, n));
   }
   for (int n : levels_) {
     std::filesystem::path file = walkthroughs_ / ("level" + std::to_string(n) + ".play");
@@ -127,7 +134,14 @@ void ShellPlayer::start() {
                        " times in one attempt; the room gives it " + std::to_string(most->second);
     }
     if (e.kind == Event::Kind::Win && !r.game.replaying) ++wins_[level->number()];
+    if (e.kind == Event::Kind::BubbleOpened && !r.game.replaying) ++met_.bubbles;
   });
+  r.shell.onTakeBack = [this, &r](const std::vector<KeptInput>& played, std::size_t kept) {
+    Level* level = r.game.level();
+    ++takeBacks_;
+    if (level && events_ >= nextTakeBackCheck_)
+      takeBack_ = TakeBack{level->number(), r.game.phoneLayout(), r.game.language, played, kept};
+  };
   r.shell.start();
 }
 
@@ -302,10 +316,45 @@ void ShellPlayer::act(int kind) {
   }
 }
 
+// What players do that random presses seldom reach: the held item shown
+// large, and a room left mid-bubble for the settings, its language
+// switched, and played again.
+bool ShellPlayer::habit() {
+  std::uint64_t z = (habitState_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  Game& game = run_->game;
+  Level* level = game.level();
+  if (!level || level->won() || game.topWindow() != level) return false;
+  const bool midBubble = level->ui.bubbleOnShow() && z % 100 < 20;
+  if (!midBubble && z % 100 >= 2) return false;
+  if (!midBubble) {
+    if (level->inventory().empty()) return false;
+    if (level->selectedPlace() < 0) level->select(level->inventory().front());
+    Clip* slot = level->ui.child("slot" + std::to_string(level->selectedPlace() + 1));
+    if (!slot || level->selectedPlace() >= LevelUi::kSlots - 1) return false;
+    lastAction_ = "a tap on the held item (" + slot->name() + ")";
+    game.press(slot->hitArea().centre());
+    game.release(slot->hitArea().centre());
+    return true;
+  }
+  int number = level->number();
+  lastAction_ = "leaving level " + std::to_string(number) +
+                " mid-bubble, switching the language and playing it again";
+  run_->shell.leaveLevel();
+  run_->shell.setLanguage(game.language == 2 ? 1 : 2);
+  run_->shell.playLevel(number);
+  ++met_.otherLanguage;
+  if (game.level() && game.level()->ui.bubbleOnShow()) ++met_.otherLanguageBubble;
+  return true;
+}
+
 void ShellPlayer::step() {
   ++events_;
   ++inRun_;
   run_->emitted = 0;
+  if (habits_ && habit()) return check();
   // How often each kind of event comes, out of 100, in the order of act().
   static constexpr int kWeights[] = {46, 10, 8, 14, 10, 1, 2, 9};
   int roll = below(100), kind = 0;
@@ -320,9 +369,37 @@ void ShellPlayer::step() {
   check();
 }
 
+// The shortened attempt and the whole one, played on with the same inputs,
+// must tell the same: drawn from a stream of their own, so that the run's
+// own events stay what its seed makes them.
+void ShellPlayer::checkTakeBack() {
+  TakeBack t = *std::exchange(takeBack_, std::nullopt);
+  ++takeBacksPlayedOn_;
+  nextTakeBackCheck_ = events_ + takeBackEvery_;
+  std::uint64_t seed = state_ ^ static_cast<std::uint64_t>(events_) * 0x2545F4914F6CDD1Dull;
+  if (auto d = playBothOn(t, seed, kTakeBackInputs, shelf_))
+    fail("the inputs taken back were not idle: " + *d);
+}
+
+void ShellPlayer::count() {
+  Running& r = *run_;
+  Level* level = r.game.level();
+  bool big = level && level->ui.bigItemOnShow();
+  if (big && !lastBig_) ++met_.largeViews;
+  lastBig_ = big;
+}
+
 void ShellPlayer::check() {
   Running& r = *run_;
+  count();
   if (r.eventFault) fail(*std::exchange(r.eventFault, std::nullopt));
+  if (takeBack_) checkTakeBack();
+  if (const auto& resumed = r.shell.lastResume();
+      resumed && (resumed->kept < resumed->of || !resumed->sameState))
+    fail("the room came back " + (resumed->kept < resumed->of
+                                      ? "with " + std::to_string(resumed->kept) + " of its " +
+                                            std::to_string(resumed->of) + " inputs"
+                                      : std::string("in another state than it was left in")));
   Clip* top = r.game.topWindow();
   if (!top) fail("no window is open");
   if (r.game.currentWindow != top->name())
@@ -354,12 +431,15 @@ ShellPlayResult playThroughShell(const RandomPlayOptions& options) {
   ShellPlayResult result;
   std::string replay = "lockout-random --shell --seed " + std::to_string(options.seed) +
                        (options.level ? " --level " + std::to_string(options.level) : "") +
-                       " --run " + std::to_string(options.runLength);
+                       " --take-backs " + std::to_string(options.takeBackEvery) +
+                       (options.habits ? " --habits" : "") + " --run " +
+                       std::to_string(options.runLength);
   std::optional<ShellPlayer> player;
   try {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    player.emplace(scratch, options.walkthroughs, options.seed, options.level);
+    player.emplace(scratch, options.walkthroughs, options.seed, options.level,
+                   options.takeBackEvery, options.habits);
     player->play(options.events, options.runLength);
     std::string never;
     for (int n : options.level ? std::vector<int>{options.level} : registeredLevels())
@@ -374,6 +454,12 @@ ShellPlayResult playThroughShell(const RandomPlayOptions& options) {
     result.events = player->events();
     result.runs = player->runs();
     result.restarts = player->restarts();
+    result.takeBacks = player->takeBacks();
+    result.takeBacksPlayedOn = player->takeBacksPlayedOn();
+    result.bubbles = player->met().bubbles;
+    result.largeViews = player->met().largeViews;
+    result.otherLanguage = player->met().otherLanguage;
+    result.otherLanguageBubble = player->met().otherLanguageBubble;
     result.wins = player->wins();
   }
   player.reset();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/random/RandomPlay.h"
+#include "app/random/TakeBack.h"
 #include "frame/AssetShelf.h"
 
 namespace lockout {
@@ -28,6 +29,11 @@ class Shell;
 
 struct ShellPlayResult {
   long events = 0, runs = 0, restarts = 0;
+  long takeBacks = 0, takeBacksPlayedOn = 0;
+  // What the run met: bubbles opened, large views opened, and (with the
+  // habits) rooms resumed in another language than they were left in, and
+  // of those the ones with their bubble on show again.
+  long bubbles = 0, largeViews = 0, otherLanguage = 0, otherLanguageBubble = 0;
   std::map<int, long> wins;            // per level
   std::optional<std::string> failure;  // with the command that plays it again
 };
@@ -39,9 +45,12 @@ ShellPlayResult playThroughShell(const RandomPlayOptions& options);
 
 class ShellPlayer {
  public:
-  // `scratch` holds the store of each run; `walkthroughs` the levelN.play files.
+  // `scratch` holds the store of each run; `walkthroughs` the levelN.play
+  // files. Where the shell takes inputs back, the attempt it keeps and the
+  // whole one are played on both ways, at most once in `takeBackEvery`
+  // events (each costs two replays of the attempt).
   ShellPlayer(std::filesystem::path scratch, std::filesystem::path walkthroughs, std::uint64_t seed,
-              int level = 0);
+              int level = 0, long takeBackEvery = 40, bool habits = false);
   ~ShellPlayer();
   ShellPlayer(const ShellPlayer&) = delete;
   ShellPlayer& operator=(const ShellPlayer&) = delete;
@@ -53,11 +62,20 @@ class ShellPlayer {
   long events() const { return events_; }
   long runs() const { return runs_; }
   long restarts() const { return restarts_; }
+  // Times the shell took inputs back, and of those the times both attempts
+  // were played on and compared.
+  long takeBacks() const { return takeBacks_; }
+  const ShellPlayResult& met() const { return met_; }
+  long takeBacksPlayedOn() const { return takeBacksPlayedOn_; }
   // Wins per level.
   const std::map<int, long>& wins() const { return wins_; }
 
  private:
   struct Running;
+  long takeBackEvery_;
+  bool habits_;
+  std::uint64_t habitState_;
+  bool habit();
   void newRun();
   void start();
   void restart();
@@ -82,6 +100,13 @@ class ShellPlayer {
   long events_ = 0, runs_ = 0, restarts_ = 0, inRun_ = 0;
   std::map<int, long> wins_;
   std::string lastAction_;
+  // The last time the shell took inputs back, until it is played on both ways.
+  std::optional<TakeBack> takeBack_;
+  long takeBacks_ = 0, takeBacksPlayedOn_ = 0, nextTakeBackCheck_ = 0;
+  ShellPlayResult met_;
+  bool lastBig_ = false;
+  void count();
+  void checkTakeBack();
   std::int64_t wallMs_ = 1'700'000'000'000;  // the player's wall clock, moved with the game's
 };
 

@@ -23,7 +23,9 @@ int usage(const std::string& why) {
       << "lockout-random: " << why << "\n"
       << "usage: lockout-random [--seed N] [--events N per level] [--level N] [--run N events]\n"
       << "       lockout-random --shell [--seed N] [--events N in all] [--level N] [--run N "
-         "events]\n";
+         "events]\n"
+         "                      [--take-backs N: play a take-back on both ways once in N "
+         "events] [--habits]\n";
   return 2;
 }
 
@@ -36,7 +38,10 @@ int playShell(const lockout::RandomPlayOptions& options) {
   long won = 0;
   for (auto [level, n] : r.wins) won += n;
   std::cout << r.events << " events in " << r.runs << " runs, " << r.restarts
-            << " restarts from the store, " << won << " wins (";
+            << " restarts from the store, " << r.takeBacks << " take-backs (" << r.takeBacksPlayedOn
+            << " played on both ways), " << r.bubbles << " bubbles, " << r.largeViews
+            << " large views, " << r.otherLanguage << " rooms resumed in another language ("
+            << r.otherLanguageBubble << " mid-bubble), " << won << " wins (";
   for (auto [level, n] : r.wins)
     std::cout << (level == r.wins.begin()->first ? "" : " ") << "level " << level << ": " << n;
   std::cout << "), " << static_cast<long>(seconds > 0 ? r.events / seconds : 0)
@@ -67,6 +72,10 @@ int main(int argc, char** argv) {
       options.shell = true;
       continue;
     }
+    if (a == "--habits") {
+      options.habits = true;
+      continue;
+    }
     // Each option takes a whole number within its bounds.
     struct Bounds {
       long long least, most;
@@ -76,6 +85,7 @@ int main(int argc, char** argv) {
         {"--events", {0, std::numeric_limits<long>::max()}},
         {"--level", {1, Shell::kLastLevel}},
         {"--run", {1, std::numeric_limits<int>::max()}},
+        {"--take-backs", {1, std::numeric_limits<long>::max()}},
     };
     auto bounds = kBounds.find(a);
     if (bounds == kBounds.end()) return usage("unknown option " + a);
@@ -90,6 +100,8 @@ int main(int argc, char** argv) {
       options.events = static_cast<long>(*v);
     else if (a == "--level")
       options.level = static_cast<int>(*v);
+    else if (a == "--take-backs")
+      options.takeBackEvery = static_cast<long>(*v);
     else
       options.runLength = static_cast<int>(*v), runGiven = true;
   }
