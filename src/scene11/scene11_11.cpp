@@ -8,11 +8,14 @@ void scene11_11::setup() {
                      .solution = {3, 4, 4, 4},
                      .onSolved = [this] { onSolved(); }});
   clues(lock, {{7, "blueCode"}});
+  showsState("lockOpen");
+  hide("lockOpen");
 }
 
 // The inner lock releases the exit door and sends the player back to the room.
 void scene11_11::onSolved() {
   lock.detach();
+  show("lockOpen");
   scene(0).show("it7");
   Scene& door = scene(11);
   door.show("it1");

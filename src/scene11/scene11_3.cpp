@@ -13,10 +13,13 @@ void scene11_3::setup() {
                      .onSolved = [this] { onSolved(); }});
   clues(lock, {{1, "it2"}, {0, "it4"}});
   onPress("it5", &scene11_3::onIt5);
+  // The door's handle answers a tap while the dials are wrong, and changes nothing.
+  onPress("safeDoorShut", [] {});
 }
 
 void scene11_3::onSolved() {
   lock.detach();
+  hide("safeDoorShut");
   show({"it5", "it6", "it7"});
   scene(0).show("safeOpen");
   lvl->playSound("ok");

@@ -16,8 +16,8 @@ constexpr Locker kLockers[] = {{9, "clickZone", 4}, {12, "clickZone", 8}, {6, "i
 }  // namespace
 
 void scene11_4::setup() {
-  for (auto name : {"locker1Open", "locker2Open", "locker3Open"}) showsState(name);
-  hide({"locker1Open", "locker2Open", "locker3Open"});
+  for (auto name : {"locker1Open", "locker2Open", "locker3Open", "panelSolved"}) showsState(name);
+  hide({"locker1Open", "locker2Open", "locker3Open", "panelSolved"});
   for (int k = 1; k <= 3; ++k) onPress("clickZone" + std::to_string(k), [this, k] { onLocker(k); });
 }
 

@@ -3,8 +3,12 @@
 namespace scene12 {
 
 void scene12_4::setup() {
-  hide("it1");
+  hide({"it1", "doorOpen", "doorway"});
+  showsState("doorOpen");
   onPress("clickZone", &scene12_4::onClickZone);
+  onPress("doorHandle", [] {});  // locked: the handle gives the soft cue and nothing else
+  // The open door leads back to the room, where the exit arrow takes the player out.
+  onPress("doorway", [this] { lvl->showScene(0); });
 }
 
 void scene12_4::onClickZone() {
@@ -12,7 +16,8 @@ void scene12_4::onClickZone() {
   removeHandler("clickZone");
   hide("clickZone");
   consume();
-  show("it1");
+  show({"it1", "doorOpen", "doorway"});
+  hide("doorHandle");
   scene(0).hide("it18");
   scene(0).show("doorOpen");
   lvl->playSound("open");

@@ -27,6 +27,10 @@ void scene12_5::setup() {
   clues(sliders, {{0, "it12"}});
   onPress("clickZone", &scene12_5::onClickZone);
   onPress("it7", &scene12_5::onIt7);
+  // Until the battery is in, a tap on the sliders answers with the soft cue alone.
+  onPress("slidersDead", [] {});
+  showsState("meterPower");
+  hide("meterPower");
 }
 
 // Each slider's arrow shows which way its next step goes, and the room's
@@ -41,7 +45,8 @@ void scene12_5::onClickZone() {
   if (!holding(9)) return;
   removeHandler("clickZone");
   hide("clickZone");
-  show("it1");
+  show({"it1", "meterPower"});
+  hide("slidersDead");
   consume();
   for (const char* name : kSliders) piece(name).setTakesPresses(true);
   scene(0).show("it11");

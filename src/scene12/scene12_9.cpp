@@ -6,6 +6,7 @@ void scene12_9::setup() {
   hide({"it2", "it3", "it4"});
   onPress("it1", &scene12_9::onIt1);
   onPress("clickZone", &scene12_9::onClickZone);
+  onPress("lowerDrawer", [] {});  // stuck for good: the soft cue, nothing more
 }
 
 void scene12_9::onIt1() {

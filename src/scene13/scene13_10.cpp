@@ -4,6 +4,8 @@ namespace scene13 {
 
 void scene13_10::setup() {
   hide({"it2", "it3", "it6"});
+  // The box's windows, drawn over it, follow its wheels.
+  for (auto name : {"boxDigit1", "boxDigit2", "boxDigit3", "boxDigit4"}) showsState(name);
   onPress("it1", &scene13_10::onIt1);
   onPress("it4", &scene13_10::onIt4);
 }

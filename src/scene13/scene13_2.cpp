@@ -18,7 +18,8 @@ void scene13_2::setup() {
 void scene13_2::onSolved() {
   for (int i = 1; i <= 12; ++i) noPresses("it" + std::to_string(i));
   Scene& car = scene(7);
-  car.hide({"it4", "clickZone1"});
+  car.hide({"it4", "clickZone1", "barrierShut"});
+  car.show("trackDone");
   scene(0).hide("barrierDown");  // the barrier lifts in the room too
   if (car.visible("it7")) {      // the battery is already in: the car is ready
     car.show("it2");

@@ -7,11 +7,17 @@ void scene13_5::setup() {
   for (auto dial : {"it1", "it2", "it3", "it4"}) pressesAsWhole(dial);
   dials.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                       .solution = {7, 3, 2, 5},
-                      .onSolved = [this] { onSolved(); }});
+                      .onSolved = [this] { onSolved(); },
+                      .afterStep = [this](lockout::Clip& dial) { showOnShelf(dial); }});
   clues(dials, {{9, "it6"}});
   cover("it5", "it7");  // the closed lid hides the fuse
   noPresses("it7");     // ... which can be taken only once the code is in
   onPress("it7", &scene13_5::onIt7);
+}
+
+// The shelf shows the box's windows as the wheels stand.
+void scene13_5::showOnShelf(lockout::Clip& dial) {
+  scene(9).gotoFrame(std::string("boxDigit") + dial.name().back(), dial.frame());
 }
 
 // The box opens; the way here from the shelf closes behind the player.
@@ -20,7 +26,7 @@ void scene13_5::onSolved() {
   hide({"it1", "it2", "it3", "it4", "it5"});
   show("it6");
   piece("it7").setTakesPresses(true);
-  scene(9).hide("it4");
+  scene(9).hide({"it4", "boxDigit1", "boxDigit2", "boxDigit3", "boxDigit4"});
   scene(9).show({"it2", "it3"});
   scene(0).hide("boxShut");
   scene(0).show({"boxOpen", "boxFuse"});

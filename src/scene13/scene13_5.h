@@ -12,6 +12,7 @@ class scene13_5 : public lockout::Scene {
 
  private:
   void onSolved();
+  void showOnShelf(lockout::Clip& dial);
   void onIt7();  // the fuse: item 3
   lockout::DialGroup dials;
 };

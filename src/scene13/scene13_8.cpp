@@ -7,6 +7,11 @@ void scene13_8::setup() {
   onPress("it1", &scene13_8::onIt1);
   onPress("clickZone", &scene13_8::onClickZone);
   onPress("clickZone1", &scene13_8::onClickZone1);
+  // The console's tick once the track is laid; the trophy and the barrier answer a tap, no more.
+  showsState("trackDone");
+  hide("trackDone");
+  onPress("trophyTap", [] {});
+  onPress("barrierShut", [] {});
 }
 
 void scene13_8::onIt1() {

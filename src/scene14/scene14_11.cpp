@@ -5,7 +5,8 @@
 namespace scene14 {
 
 void scene14_11::setup() {
-  hide({"it10", "it11", "it12", "it13"});
+  hide({"it10", "it11", "it12", "it13", "padDone"});
+  showsState("padDone");
   pad.setup(*this, {.buttons = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "it8", "it9"},
                     .stages = {{"it3", "it6", "it1"},
                                {"it1", "it2", "it7", "it9", "it5"},
@@ -27,7 +28,7 @@ void scene14_11::onStage(int stagesLeft) {
 
 void scene14_11::onSolved() {
   for (int k = 1; k <= 9; ++k) noPresses("it" + std::to_string(k));
-  show("it15");
+  show({"it15", "padDone"});
   hide("it14");
   Scene& hub = scene(0);
   hub.hide("it16");

@@ -4,6 +4,7 @@ namespace scene14 {
 
 void scene14_12::setup() {
   hide({"it5", "it7"});
+  showsState("lockBars");  // the bars on its screen, as the rack shows them
   for (const char* dial : {"it1", "it2", "it3", "it4"}) pressesAsWhole(dial);
   wheels.setup(*this, {.dials = {"it1", "it2", "it3", "it4"},
                        .solution = {4, 9, 5, 9},
@@ -14,7 +15,7 @@ void scene14_12::setup() {
 void scene14_12::onSolved() {
   for (const char* dial : {"it1", "it2", "it3", "it4"}) noPresses(dial);
   show("it5");
-  hide("it6");
+  hide({"it6", "lockBars"});
   scene(8).hide("it4");
   scene(8).show("it1");
   Scene& hub = scene(0);

@@ -3,6 +3,7 @@
 namespace scene14 {
 
 void scene14_13::setup() {
+  showsState("dusk");  // the unlit room's dusk, gone when the lights come on
   hide("it1");
   onPress("clickZone", &scene14_13::onClickZone);
 }

@@ -3,6 +3,7 @@
 namespace scene14 {
 
 void scene14_2::setup() {
+  showsState("dusk");  // the unlit room's dusk, gone when the lights come on
   for (const char* dial : {"it1", "it2", "it3"}) pressesAsWhole(dial);
   lock.setup(*this, {.dials = {"it1", "it2", "it3"}, .solution = {3, 9, 2}, .onSolved = [this] {
                        onSolved();

@@ -3,6 +3,7 @@
 namespace scene14 {
 
 void scene14_5::setup() {
+  showsState("dusk");  // the unlit room's dusk, gone when the lights come on
   hide("it1");
   onPress("clickZone", &scene14_5::onClickZone);
 }
@@ -16,7 +17,7 @@ void scene14_5::onClickZone() {
   scene(8).hide("it2");
   scene(8).show({"it5", "rackCable"});
   Scene& lock = scene(7);
-  lock.hide("it1");
+  lock.hide({"it1", "readerDead"});
   lock.show({"it2", "clickZone"});
   scene(0).hide("it22");
   scene(0).show("it15");

@@ -3,6 +3,7 @@
 namespace scene14 {
 
 void scene14_6::setup() {
+  showsState("dusk");  // the unlit room's dusk, gone when the lights come on
   onPress("it1", &scene14_6::onIt1);
   onPress("it2", &scene14_6::onIt2);
 }

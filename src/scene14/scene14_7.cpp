@@ -3,6 +3,7 @@
 namespace scene14 {
 
 void scene14_7::setup() {
+  showsState("dusk");  // the unlit room's dusk, gone when the lights come on
   hide({"it1", "it3", "it4", "it5", "it7"});
   // They lie shut away until their drawer or box opens.
   for (const char* name : {"it3", "it4", "it7"}) noPresses(name);

@@ -3,9 +3,11 @@
 namespace scene14 {
 
 void scene14_8::setup() {
+  showsState("dusk");  // the unlit room's dusk, gone when the lights come on
   hide({"it2", "it3"});
   hide("clickZone");  // the card reader has no power until its circuit is connected
   onPress("clickZone", &scene14_8::onClickZone);
+  onPress("readerDead", [] {});  // no power yet: the reader answers a tap, no more
 }
 
 void scene14_8::onClickZone() {

@@ -17,6 +17,7 @@ void scene15_1::setup() {
     int target = targets[k - 1];
     onPress("goto" + std::to_string(k), [this, target] { onGoto(target); });
   }
+  onPress("monitorTap", [] {});  // the monitor only shows its line
 }
 
 // No back target: the back control leads to the hub.

@@ -12,6 +12,7 @@ class scene15_10 : public lockout::Scene {
 
  private:
   void onSolved();
+  void showOnDoor(lockout::Clip& wheel);
   lockout::DialGroup wheels;
 };
 

@@ -23,6 +23,7 @@ void scene15_17::setup() {
     lvl->backScene = 16;
   });
   onPress("clickZone4", &scene15_17::onClickZone4);
+  onPress("turnRound", [this] { lvl->showScene(0); });  // back to the first wall
   onPress("clickZone5", [this] {
     lvl->showScene(8);
     lvl->backScene = 16;

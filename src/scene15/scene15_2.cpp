@@ -5,6 +5,7 @@ namespace scene15 {
 void scene15_2::setup() {
   hide({"it1", "it2"});
   onPress("clickZone", &scene15_2::onClickZone);
+  onPress("lowerDrawer", [] {});  // stuck: the soft cue, nothing more
 }
 
 // The brass key opens the drawer for good.

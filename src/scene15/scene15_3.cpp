@@ -6,6 +6,8 @@ namespace scene15 {
 // lock has shown it.
 void scene15_3::setup() {
   hide({"it1", "it2"});
+  // The door's small lock, drawn over it, follows the lock's wheels.
+  for (auto name : {"safeWheel1", "safeWheel2"}) showsState(name);
   onPress("clickZone", &scene15_3::onClickZone);
   onPress("it2", &scene15_3::onIt2);
 }

@@ -6,6 +6,7 @@ void scene15_6::setup() {
   hide("clickZone");
   onPress("it1", &scene15_6::onIt1);
   onPress("clickZone", &scene15_6::onClickZone);
+  onPress("hatchShut", [] {});  // shut until the panel opens it: the soft cue, nothing more
 }
 
 void scene15_6::onIt1() {

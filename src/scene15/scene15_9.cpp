@@ -38,6 +38,7 @@ void scene15_9::onArrowsSet() {
   scene(11).show("it1");
   scene(16).show("it6");
   scene(5).show("clickZone");
+  scene(5).hide("hatchShut");
   scene(0).show("hatchOpen");
   lvl->passAnswer(7);
 }
