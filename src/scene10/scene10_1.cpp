@@ -25,6 +25,8 @@ void scene10_1::setup() {
   for (const Way& way : kWays)
     onPress(way.hotspot, [this, target = way.scene] { lvl->showScene(target); });
   onPress("gotoWin", &scene10_1::onGotoWin);
+  // The doors under the counter hold nothing: a tap there changes nothing.
+  onPress({"lowerDoorLeft", "lowerDoorRight"}, [] {});
   lvl->addItemCombination(4, 5, 6);  // the empty cartridge filled from the ink bottle
 }
 

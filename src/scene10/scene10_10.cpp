@@ -5,7 +5,8 @@
 namespace scene10 {
 
 void scene10_10::setup() {
-  hide({"it4", "it1", "it3", "it2"});
+  hide({"it4", "it1", "it3", "it2", "inkReady"});
+  showsState("inkReady");  // the ink taken up: the display lit blue, a sheet at the slot
   onPress("clickZone", &scene10_10::onClickZone);
   onPress("clickZone1", &scene10_10::onClickZone1);
   onPress("it2", &scene10_10::onIt2);
@@ -38,11 +39,13 @@ void scene10_10::onClickZone1() {
 
 void scene10_10::onInkLoaded() {
   hide("it1");
+  show("inkReady");
   scene(0).hide("it12");
   lvl->playSound("ok");
 }
 
 void scene10_10::onPrinted() {
+  hide("inkReady");
   show({"it3", "it2"});
   removeHandler("it4");
   // The blank card went in: the hub's it13 stays as the rules keep it, and

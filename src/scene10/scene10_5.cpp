@@ -19,6 +19,7 @@ void scene10_5::setup() {
   onPress("clickZone1", &scene10_5::onClickZone1);
   onPress("clickZone2", &scene10_5::onClickZone2);
   onPress("it4", &scene10_5::onIt4);
+  onPress("buttonsDark", [] {});  // unlit until the oven is loaded
   clues(pad, {{4, ""}});  // the recipe card beside the oven; the pad is set up once it is loaded
 }
 
@@ -47,6 +48,7 @@ void scene10_5::loadingTest() {
   lvl->playSound("ok");
   if (!visible("it1") || !visible("it3")) return;
   show("it2");
+  hide("buttonsDark");
   scene(0).show("it4");
   scene(0).hide("it3");
   for (const auto& button : kButtons) {

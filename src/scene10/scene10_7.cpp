@@ -11,6 +11,10 @@ const char* const kDials[] = {"it3", "it4", "it5", "it6"};
 void scene10_7::setup() {
   hide({"it1", "it2", "it3", "it4", "it5", "it6"});
   onPress("clickZone", &scene10_7::onClickZone);
+  // The power switch only shows the power: green once both fuses are in; a tap changes nothing.
+  hide("powerLit");
+  showsState("powerLit");
+  onPress("powerButton", [] {});
   clues(dials, {{9, "it3"}});  // the printed test page; the dials are set up once the box is open
 }
 
@@ -28,6 +32,7 @@ void scene10_7::onClickZone() {
   if (!visible("it1") || !visible("it2")) return;
   removeHandler("clickZone");
   hide("clickZone");
+  show("powerLit");
   scene(0).show("boxLit");
   for (const char* dial : kDials) {
     show(dial);

@@ -26,6 +26,8 @@ void scene6_1::setup() {
   cover("it8", "gotoWin");
   for (const auto& [name, target] : kArrows) onPress(name, [this, t = target] { onGoto(t); });
   onPress("goto5", &scene6_1::onGoto5);
+  // The lower doors stay latched until the cubbies are right: a tap there changes nothing.
+  onPress("lowerDoors", [] {});
   onPress("gotoWin", &scene6_1::onGotoWin);
 }
 

@@ -23,6 +23,11 @@ void scene6_4::setup() {
         {.piece = name, .frameOfItem = {{2, 2}, {3, 3}, {4, 4}, {5, 5}}, .soundFirst = true});
   }
   cubbies.setup(*this, std::move(def));
+  // Below the cubbies: the latched lower doors, which the right order opens.
+  hide({"stripLit", "doorsOpen"});
+  showsState("stripLit");
+  onPress("doorsShut", [] {});
+  onPress("doorsOpen", [this] { lvl->showScene(4); });
   clues(cubbies, {{6, "it1"}, {0, "it1"}});
 }
 
@@ -33,7 +38,11 @@ void scene6_4::mirrorOnHub() {
 }
 
 void scene6_4::onSolved() {
+  show("stripLit");
+  hide("doorsShut");
+  show("doorsOpen");
   Scene& hub = scene(0);
+  hub.hide("lowerDoors");
   hub.show("it6");
   hub.hide("doorLatch");
   hub.hide({"goto2", "goto4"});

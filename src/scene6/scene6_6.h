@@ -12,6 +12,7 @@ class scene6_6 : public lockout::Scene {
  private:
   void onIt1();
   void onClickZone();
+  void onHatch();
 };
 
 }  // namespace scene6

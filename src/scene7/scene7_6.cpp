@@ -3,15 +3,17 @@
 namespace scene7 {
 
 void scene7_6::setup() {
-  hide("it1");
+  hide({"it1", "doorOpen"});
   onPress("clickZone", &scene7_6::onClickZone);
+  // Once unlocked the door stands ajar here too; through the gap is the room, where the way out is.
+  onPress("doorOpen", [this] { lvl->showScene(0); });
 }
 
 void scene7_6::onClickZone() {
   if (!holding(6)) return;
   removeHandler("clickZone");
   hide("clickZone");
-  show("it1");
+  show({"it1", "doorOpen"});
   consume();
   scene(0).hide({"goto7", "it20"});
   scene(0).show("it21");

@@ -5,6 +5,9 @@ namespace scene7 {
 void scene7_7::setup() {
   hide("it2");
   cover("it3", "it1");
+  // The shut glass answers a tap, and changes nothing, until the sliders open it.
+  cover("caseShut", "it1");
+  onPress("caseShut", [] {});
   onPress("it1", &scene7_7::onIt1);
 }
 

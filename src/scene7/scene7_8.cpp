@@ -9,7 +9,8 @@ const char* const kTiles[] = {"it1", "it2", "it3", "it4", "it5", "it6", "it7", "
 }
 
 void scene7_8::setup() {
-  hide("it7");
+  hide({"it7", "boardDone"});
+  showsState("boardDone");  // the lit lamp and the desk's door swung open
   board.setup(*this, {.tiles = std::vector<std::string>(std::begin(kTiles), std::end(kTiles)),
                       .solution = {90, 180, -90, 180, -90, -90, 0, 90, 0},
                       .onSolved = [this] { onSolved(); },
@@ -44,6 +45,7 @@ void scene7_8::onClickZone() {
 
 void scene7_8::onSolved() {
   tilesTakePresses(false);
+  show("boardDone");
   scene(0).show({"it18", "cabinetOpen", "cabinetBulb"});
   scene(0).hide("doorTile");
   scene(8).hide("it8");

@@ -36,7 +36,9 @@ void scene7_9::setup() {
   onPress("it5", [this] { pickup("it5", 5, -1, "drawerTile"); });
   onPress("it6", [this] { pickup("it6", 4, -1, "cabinetBulb"); });
   onPress("it7", [this] { pickup("it7", 3, 0, "deskRobot"); });
-  hide("doorSwung");
+  hide({"doorSwung", "caseOpen", "drawerOut"});
+  showsState("caseOpen");   // the glass case, opened by the sliders, seen from here
+  showsState("drawerOut");  // the drawer pulled out, once its front has slid open
   showsState("doorSwung");  // the cabinet's door, swung open by the board
   onPress("clickZone", &scene7_9::onClickZone);
 }
@@ -44,12 +46,14 @@ void scene7_9::setup() {
 // The sliders stay live: setting them right again repeats all of this.
 void scene7_9::onSolved() {
   hide("it10");
+  show("drawerOut");
   scene(0).show("drawerOpen");
   if (visible("it5")) scene(0).show("drawerTile");  // the tile, unless taken already
   scene(0).hide("it11");
   scene(0).show("it10");
   scene(6).show("it2");
-  scene(6).hide("it3");
+  scene(6).hide({"it3", "caseShut"});
+  show("caseOpen");
   lvl->playSound("ok");
 }
 

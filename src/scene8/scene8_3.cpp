@@ -5,6 +5,8 @@ namespace scene8 {
 void scene8_3::setup() {
   hide({"it1", "it2"});
   onPress("it1", &scene8_3::onIt1);
+  // The shut hatch opens only by the cabinet's dials: its handle gives nothing.
+  onPress("hatchShut", [] {});
 }
 
 void scene8_3::onIt1() {

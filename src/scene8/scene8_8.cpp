@@ -3,8 +3,9 @@
 namespace scene8 {
 
 void scene8_8::setup() {
-  hide({"it1", "it3", "switchOn"});
+  hide({"it1", "it3", "switchOn", "clothAside"});
   showsState("switchOn");
+  showsState("clothAside");  // the cloth, lifted off the cells and laid aside
   onPress("clickZone1", &scene8_8::onClickZone1);
   onPress("clickZone2", &scene8_8::onClickZone2);
 }
@@ -14,6 +15,7 @@ void scene8_8::onClickZone1() {
   hide("clickZone1");
   show("it1");
   hide("it2");
+  show("clothAside");
   scene(0).hide("cloth");
   scene(0).show("cells");
   onPress("it1", &scene8_8::onIt1);

@@ -21,6 +21,7 @@ void scene8_9::setup() {
                        scene(0).hide("it4");
                        scene(0).show("hatchOpen");
                        scene(2).show({"it1", "it2"});
+                       scene(2).hide("hatchShut");
                        scene(9).hide("it5");
                        scene(9).show("it6");
                        lvl->playSound("ok");

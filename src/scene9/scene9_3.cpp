@@ -3,15 +3,17 @@
 namespace scene9 {
 
 void scene9_3::setup() {
-  hide("it1");
+  hide({"it1", "doorOpen"});
   onPress("clickZone", &scene9_3::onClickZone);
+  // Once the card is in the door stands ajar here too; through the gap is the open door's own view.
+  onPress("doorOpen", [this] { lvl->showScene(3); });
 }
 
 void scene9_3::onClickZone() {
   if (!holding(8)) return;
   removeHandler("clickZone");
   hide("clickZone");
-  show("it1");
+  show({"it1", "doorOpen"});
   consume();
   scene(3).show("it1");
   scene(3).hide("it2");
