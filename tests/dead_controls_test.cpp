@@ -1,6 +1,7 @@
 // A lock, handle, drawer or switch that is drawn as one answers every tap:
 // while it cannot act, the tap lands on it and the game tells the player
-// that nothing happened, and the room stays exactly as it was. Each case
+// that nothing happened (or, where it is drawn locked, that it is locked),
+// and the room stays exactly as it was. Each case
 // walks to the control from the room's start and taps it there.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ struct DeadControl {
   int level;
   std::vector<std::string> way;  // commands that reach the control's view
   const char* piece;
+  bool locked = false;  // drawn locked: the answer is the rattle, not the soft cue
 };
 
 class DeadControls : public ::testing::TestWithParam<DeadControl> {};
@@ -32,22 +34,23 @@ TEST_P(DeadControls, AnswerATapAndChangeNothing) {
   for (const auto& line : c.way) runner.run(line);
   trace.str("");
   runner.run(std::string("press ") + c.piece);
-  EXPECT_EQ(trace.str(), std::string("hit ") + c.piece + "\nnothing happens\n");
+  EXPECT_EQ(trace.str(), std::string("hit ") + c.piece +
+                             (c.locked ? "\nlocked (rattle)\n" : "\nnothing happens\n"));
 }
 
 const DeadControl kDeadControls[] = {
-    {"WallSafeDoor", 11, {"press goto5"}, "safeDoorShut"},
-    {"ExitHandle", 12, {"press goto7"}, "doorHandle"},
+    {"WallSafeDoor", 11, {"press goto5"}, "safeDoorShut", true},
+    {"ExitHandle", 12, {"press goto7"}, "doorHandle", true},
     {"MeterWithoutBattery", 12, {"press goto5"}, "slidersDead"},
-    {"StuckLowerDrawer", 12, {"press goto1"}, "lowerDrawer"},
+    {"StuckLowerDrawer", 12, {"press goto1"}, "lowerDrawer", true},
     {"Trophy", 13, {"press goto4"}, "trophyTap"},
     {"Barrier", 13, {"press goto4"}, "barrierShut"},
-    {"ReaderWithoutPower", 14, {"press goto7"}, "readerDead"},
-    {"RackPanelWithoutPower", 14, {"press goto1"}, "rackPanelShut"},
+    {"ReaderWithoutPower", 14, {"press goto7"}, "readerDead", true},
+    {"RackPanelWithoutPower", 14, {"press goto1"}, "rackPanelShut", true},
     {"EmptySwitchBay", 14, {"press goto2"}, "switchSlotDead"},
     {"Monitor", 15, {}, "monitorTap"},
-    {"DeskLowerDrawer", 15, {"press goto4"}, "lowerDrawer"},
-    {"ShutHatch", 15, {"press goto7"}, "hatchShut"},
+    {"DeskLowerDrawer", 15, {"press goto4"}, "lowerDrawer", true},
+    {"ShutHatch", 15, {"press goto7"}, "hatchShut", true},
     {"BookcaseThings", 15, {"press goto3"}, "shelfStuff"},
 };
 

@@ -19,7 +19,7 @@ namespace {
 TEST(Synth, EveryCueOfTheGameHasAShortAudibleSound) {
   const std::set<std::string_view> game = {
       "ok",  "click_num", "click_object", "open",    "do_screw", "broken_pig", "wall",
-      "gas", "water",     "oven",         "balloon", "car",      "click_ui",   "nothing"};
+      "gas", "water",     "oven",         "balloon", "car",      "click_ui",   "nothing", "locked"};
   std::set<std::string_view> made(cueNames().begin(), cueNames().end());
   EXPECT_EQ(made, game);
   for (int rate : {22050, 44100, 48000}) {

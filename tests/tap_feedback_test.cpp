@@ -59,6 +59,54 @@ TEST(TapAnswer, NothingHappensIsToldAfterThePressAndOnlyWhenAsked) {
   }
 }
 
+// A piece the scene marks as locked answers a tap that changes nothing with
+// the padlock and the rattle; the same tap with the key held does what it
+// does; an unmarked dead end stays the soft cue.
+TEST(TapAnswer, ALockedPieceSaysItIsLockedOnlyWhenNothingHappens) {
+  struct Case {
+    const char* piece;
+    int held;
+    Trace told;
+    bool locked;
+  };
+  const Case cases[] = {
+      {"it9", 0, {"hit it9", "locked (rattle)"}, true},
+      {"it9", 3, {"hit it9", "locked (rattle)"}, true},  // the wrong key
+      {"it9", 4, {"hit it9"}, false},                    // the key: it opens
+      {"it8", 0, {"hit it8", "nothing happens"}, false},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    t.game.answersTaps = true;
+    Level& l = t.open({scene([](Scene& s) {
+      s.lockedLook({"it9"});
+      s.onPress("it9", [&s] {
+        if (s.holding(4)) s.hide("it9");
+      });
+      s.onPress("it8", [] {});
+    })});
+    if (c.held) {
+      l.addItem(c.held);
+      l.select(c.held);
+    }
+    t.take();
+    t.press(c.piece);
+    EXPECT_EQ(t.take(), c.told) << c.piece << " holding " << c.held;
+    ASSERT_TRUE(l.ui.lastTap().has_value());
+    EXPECT_EQ(l.ui.lastTap()->locked, c.locked) << c.piece << " holding " << c.held;
+  }
+}
+
+TEST(TapAnswer, ALockedRippleShowsAPadlockThatOutlastsTheRing) {
+  Tap nothing{.at = {300, 200}, .nothingHappened = true};
+  Tap locked{.at = {300, 200}, .nothingHappened = true, .locked = true};
+  EXPECT_EQ(rippleSvg(nothing, 60).find("<rect"), std::string::npos);
+  EXPECT_NE(rippleSvg(locked, 60).find("<rect"), std::string::npos);
+  EXPECT_TRUE(rippleSvg(nothing, Tap::kRippleMs + 100).empty());
+  EXPECT_NE(rippleSvg(locked, Tap::kRippleMs + 100).find("<rect"), std::string::npos);
+  EXPECT_TRUE(rippleSvg(locked, Tap::kLockedMs).empty());
+}
+
 TEST(TapAnswer, ATapOnWhatDoesNotReactRipplesAlone) {
   TestGame t;
   t.game.answersTaps = true;

@@ -36,6 +36,15 @@ const std::map<std::string_view, Recipe>& recipes() {
       // A tap that changes nothing: a soft, low knock, quieter than any click.
       {"nothing",
        {{Wave::Sine, 0, 0.09, 310, 230, 0.28, 0.006}, {Wave::Noise, 0, 0.03, 900, 500, 0.06}}},
+      // A tap on a locked thing: a short metal rattle, three quick clicks of
+      // a latch that does not give, over a dull knock.
+      {"locked",
+       {{Wave::Noise, 0, 0.03, 5200, 2600, 0.5, 0.001},
+        {Wave::Square, 0, 0.025, 1750, 1550, 0.1, 0.001},
+        {Wave::Noise, 0.055, 0.03, 4600, 2300, 0.45, 0.001},
+        {Wave::Square, 0.055, 0.025, 1650, 1450, 0.09, 0.001},
+        {Wave::Noise, 0.11, 0.045, 3800, 1600, 0.4, 0.001},
+        {Wave::Sine, 0.11, 0.09, 190, 120, 0.35, 0.002}}},
       // Success: two rising bell notes; the way out: a bright arpeggio.
       {"ok", {{Wave::Sine, 0, 0.16, 660, 660, 0.45}, {Wave::Sine, 0.1, 0.3, 990, 990, 0.45}}},
       {"open",

@@ -10,7 +10,8 @@
 namespace lockout {
 
 // Every cue the game plays: the scenes', the shell's "click_ui" and the
-// front end's "nothing" (a tap that changed nothing).
+// front end's "nothing" (a tap that changed nothing) and "locked" (the same,
+// on a piece that looks locked).
 const std::vector<std::string_view>& cueNames();
 
 // The cue as mono samples in -1..1 at `rate` samples a second; empty for a

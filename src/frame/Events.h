@@ -9,23 +9,24 @@ namespace lockout {
 
 struct Event {
   enum class Kind {
-    LevelOpened,   // number
-    SceneShown,    // number: scene index
-    Hit,           // name, empty for none
-    Sound,         // name: the cue
-    Answer,        // number: the step
+    LevelOpened,  // number
+    SceneShown,   // number: scene index
+    Hit,          // name, empty for none
+    Sound,        // name: the cue
+    Answer,       // number: the step
     Win,
-    ItemAdded,     // number: item id
-    ItemRemoved,   // number: item id
+    ItemAdded,    // number: item id
+    ItemRemoved,  // number: item id
     BubbleOpened,
     BubbleClosed,
-    Tips,          // number: the count shown
+    Tips,  // number: the count shown
     Flush,
     WindowOpened,  // name
     WindowClosed,
-    // A press reached a piece that reacts and changed nothing. Told only by
-    // a game whose front end answers such taps (Game::answersTaps); new
-    // kinds go last, as the phone page numbers them.
+    // A press reached a piece that reacts and changed nothing; name: empty,
+    // or "locked" where the piece looks locked (the cue the front end plays).
+    // Told only by a game whose front end answers such taps
+    // (Game::answersTaps); new kinds go last, as the phone page numbers them.
     NothingHappens,
     LevelClosed,  // number: the level that closed
     Resumed,      // number: the presses a resumed room was played again by

@@ -183,10 +183,12 @@ void Level::press(Point at) {
   if (won_ || !p) return;
   InputInProgress busy(*this);
   told({Input::Kind::Press, *p});
-  const bool nothingHappened = handlePress(*p);
+  const TapAnswer answer = handlePress(*p);
   fitTaps();
-  ui.noteTap(*p, nothingHappened);
-  if (nothingHappened) game_.emit({Event::Kind::NothingHappens, 0, {}});
+  ui.noteTap(*p, answer != TapAnswer::Seen, answer == TapAnswer::Locked);
+  if (answer != TapAnswer::Seen)
+    game_.emit({Event::Kind::NothingHappens, 0,
+                answer == TapAnswer::Locked ? std::string("locked") : std::string()});
   done();
 }
 
@@ -199,45 +201,47 @@ bool Level::finishBubble() {
   return true;
 }
 
-bool Level::handlePress(Point p) {
+Level::TapAnswer Level::handlePress(Point p) {
   // A bubble that came while the large view was open lies beneath it.
   if (ui.bigItemOnShow() && ui.bubbleOnShow()) {
     ui.closeBigItem();
-    return false;
+    return TapAnswer::Seen;
   }
   if (ui.bubbleOnShow()) {
     ui.advanceBubble();
-    return false;
+    return TapAnswer::Seen;
   }
   Clip* hit = hitTest(*this, p);
   if (ui.bigItemOnShow() && ui.isBigItemControl(hit)) {
     hit->dispatchPress();
-    return false;
+    return TapAnswer::Seen;
   }
   // The held item's large view never swallows a tap: a tap on the view
   // closes it, a tap on the bar's items is left to the bar, and any other
   // tap closes it and goes on where it landed. The selection stays.
   if (ui.bigItemOnShow() && (ui.bigItemPanel().contains(p) || !ui.isPlace(hit))) {
     ui.closeBigItem();
-    if (ui.bigItemPanel().contains(p)) return false;
+    if (ui.bigItemPanel().contains(p)) return TapAnswer::Seen;
   }
   if (hit && childOf(ui, hit)) {
     hit->dispatchPress();
-    return false;
+    return TapAnswer::Seen;
   }
   Scene& scene = current();
   Clip* piece = childOf(scene, hit);
   game_.emit({Event::Kind::Hit, 0, piece ? piece->name() : std::string()});
-  if (!hit) return false;
+  if (!hit) return TapAnswer::Seen;
   // Only a piece that reacts can answer "nothing happens"; elsewhere the
   // ripple alone tells the player the tap was seen.
   if (!piece || !hit->hasPressHandler() || !game_.answersTaps || game_.replaying) {
     hit->dispatchPress();
-    return false;
+    return TapAnswer::Seen;
   }
   PressWatch watch(*this);
+  const bool locked = scene.looksLocked(piece->name());
   hit->dispatchPress();
-  return watch.changedNothing();
+  if (!watch.changedNothing()) return TapAnswer::Seen;
+  return locked ? TapAnswer::Locked : TapAnswer::NothingHappened;
 }
 
 void Level::pressBack() {

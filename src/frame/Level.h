@@ -148,9 +148,10 @@ class Level : private LevelUiHolder, public Clip {
   const std::vector<Combination>& combinations() const { return combinations_; }
 
  private:
-  // True when the press reached a piece of the scene that reacts and it
-  // changed nothing.
-  bool handlePress(Point p);
+  // How a press is answered beyond its ripple: seen, nothing happened on a
+  // piece that reacts, or that on a piece that looks locked.
+  enum class TapAnswer { Seen, NothingHappened, Locked };
+  TapAnswer handlePress(Point p);
   void fitTaps();
   // The piece of the scene on show whose handler a press at `p` runs, or nullptr.
   Clip* reacting(Point p);

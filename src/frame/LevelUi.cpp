@@ -90,11 +90,12 @@ bool LevelUi::showBigItem(int item) {
   return true;
 }
 
-void LevelUi::noteTap(Point at, bool nothingHappened) {
+void LevelUi::noteTap(Point at, bool nothingHappened, bool locked) {
   const std::uint64_t serial = tap_ ? tap_->serial + 1 : 1;
   tap_ = Tap{.at = at,
              .when = level_.game().clock().now(),
              .nothingHappened = nothingHappened,
+             .locked = nothingHappened && locked,
              .serial = serial};
 }
 
@@ -103,7 +104,7 @@ double LevelUi::tapAgeMs() const {
 }
 
 const Tap* LevelUi::liveTap() const {
-  return tap_ && tapAgeMs() < Tap::kRippleMs ? &*tap_ : nullptr;
+  return tap_ && tapAgeMs() < tap_->lastsMs() ? &*tap_ : nullptr;
 }
 
 bool LevelUi::isPlace(const Clip* clip) const {

@@ -70,7 +70,7 @@ class LevelUi : public Clip, public StateOwner {
   bool isPlace(const Clip* clip) const;
 
   // --- the answer to every tap (the ripple) ---
-  void noteTap(Point at, bool nothingHappened);
+  void noteTap(Point at, bool nothingHappened, bool locked = false);
   const std::optional<Tap>& lastTap() const { return tap_; }
   // The last tap while its ripple lasts, or nullptr.
   const Tap* liveTap() const;

@@ -71,6 +71,13 @@ void Scene::leadsOut(std::string_view opening, int at, std::string_view exit) {
   onPress(opening, [this, at, exit = std::string(exit)] { lvl->leaveThrough(at, exit); });
 }
 
+void Scene::lockedLook(std::initializer_list<std::string_view> names) {
+  for (auto n : names) {
+    piece(n);  // a name the art lacks is a fault of the art, told as such
+    lockedLook_.emplace(n);
+  }
+}
+
 void Scene::hint(Kept<bool>& guard, int number, bool clearsItself, int language) {
   if (!guard) return;
   lvl->showBubble(number, lvl->texts().bubble(number, language), [this, &guard, clearsItself] {

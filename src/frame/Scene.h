@@ -86,6 +86,15 @@ class Scene : public Clip, public StateOwner {
   };
   const std::map<std::string, WayOut, std::less<>>& waysOut() const { return waysOut_; }
 
+  // --- locked things ---
+  // Marks pieces drawn as locked (a locked door, a padlock, a keyhole, a card
+  // reader, a locked drawer): a tap on one that changes nothing is answered
+  // "locked", a padlock at the tap and a rattle, not the soft "nothing
+  // happens". Only the answer to the tap: no rule reads it, and a tap that
+  // does something (the right item held) does it as before.
+  void lockedLook(std::initializer_list<std::string_view> names);
+  bool looksLocked(std::string_view name) const { return lockedLook_.count(name) > 0; }
+
   // --- items ---
   int selected() const { return lvl->selectedForRoom(); }
   bool holding(int item) const { return selected() == item; }
@@ -146,6 +155,7 @@ class Scene : public Clip, public StateOwner {
   std::set<std::string, std::less<>> takenOut_;
   std::set<std::string, std::less<>> stateShown_;
   std::map<std::string, WayOut, std::less<>> waysOut_;
+  std::set<std::string, std::less<>> lockedLook_;
   // In the art check a missing piece is recorded and stood in for, so that
   // one run finds every fault.
   bool lenient_ = false;

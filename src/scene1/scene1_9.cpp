@@ -8,6 +8,7 @@ void scene1_9::setup() {
   onPress("clickZone", &scene1_9::onClickZone);
   onPress("doorHandle", [] {});        // locked: the handle answers, and nothing moves
   leadsOut("doorOpen", 0, "gotoWin");  // through the doorway: out of the room
+  lockedLook({"clickZone", "doorHandle"});
 }
 
 // The hotspot stays visible but inert; the hub's closed door goes and

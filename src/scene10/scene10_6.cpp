@@ -10,6 +10,7 @@ void scene10_6::setup() {
   onPress("it1", &scene10_6::onIt1);
   onPress("it2", &scene10_6::onIt2);
   onPress("it3", &scene10_6::onIt3);
+  lockedLook({"it1"});
 }
 
 void scene10_6::onIt1() {

@@ -4,6 +4,7 @@ namespace scene11 {
 
 void scene11_10::setup() {
   onPress("clickZone", &scene11_10::onClickZone);
+  lockedLook({"clickZone"});
 }
 
 // The key opens the first locker and shows what lies inside.

@@ -4,6 +4,7 @@ namespace scene11 {
 
 void scene11_13::setup() {
   onPress("clickZone", &scene11_13::onClickZone);
+  lockedLook({"clickZone"});
 }
 
 // The key opens the second locker and shows what lies inside.

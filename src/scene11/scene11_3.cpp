@@ -15,6 +15,7 @@ void scene11_3::setup() {
   onPress("it5", &scene11_3::onIt5);
   // The door's handle answers a tap while the dials are wrong, and changes nothing.
   onPress("safeDoorShut", [] {});
+  lockedLook({"safeDoorShut"});
 }
 
 void scene11_3::onSolved() {

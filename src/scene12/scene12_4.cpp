@@ -9,6 +9,7 @@ void scene12_4::setup() {
   onPress("doorHandle", [] {});  // locked: the handle gives the soft cue and nothing else
   // The open door leads out, through the room's exit arrow.
   leadsOut("doorway", 0, "goto7");
+  lockedLook({"clickZone", "doorHandle"});
 }
 
 void scene12_4::onClickZone() {

@@ -7,6 +7,7 @@ void scene12_9::setup() {
   onPress("it1", &scene12_9::onIt1);
   onPress("clickZone", &scene12_9::onClickZone);
   onPress("lowerDrawer", [] {});  // stuck for good: the soft cue, nothing more
+  lockedLook({"clickZone", "lowerDrawer"});
 }
 
 void scene12_9::onIt1() {

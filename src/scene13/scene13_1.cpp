@@ -38,6 +38,7 @@ void scene13_1::setup() {
   onPress("clickZone1", &scene13_1::onClickZone1);
   onPress("clickZone2", &scene13_1::onClickZone2);
   onPress("it6", &scene13_1::onIt6);
+  lockedLook({"it6"});
 }
 
 void scene13_1::onClickZone2() {

@@ -8,6 +8,7 @@ void scene14_8::setup() {
   hide("clickZone");  // the card reader has no power until its circuit is connected
   onPress("clickZone", &scene14_8::onClickZone);
   onPress("readerDead", [] {});  // no power yet: the reader answers a tap, no more
+  lockedLook({"readerDead"});
 }
 
 void scene14_8::onClickZone() {

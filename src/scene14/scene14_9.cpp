@@ -17,6 +17,7 @@ void scene14_9::setup() {
     lvl->showScene(4);
     lvl->backScene = 8;
   });
+  lockedLook({"rackPanelShut"});
 }
 
 void scene14_9::onIt10() {

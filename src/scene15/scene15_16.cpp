@@ -7,6 +7,7 @@ void scene15_16::setup() {
   onPress("clickZone", &scene15_16::onClickZone);
   // Once lit, the sign under the reader leads through the open passage, to the door out.
   leadsOut("toPassage", 10, "it1");
+  lockedLook({"clickZone"});
 }
 
 // The keycard powers the bookcase passage and the lights along the way out.

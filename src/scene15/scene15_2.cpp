@@ -6,6 +6,7 @@ void scene15_2::setup() {
   hide({"it1", "it2"});
   onPress("clickZone", &scene15_2::onClickZone);
   onPress("lowerDrawer", [] {});  // stuck: the soft cue, nothing more
+  lockedLook({"clickZone", "lowerDrawer"});
 }
 
 // The brass key opens the drawer for good.

@@ -7,6 +7,7 @@ void scene15_6::setup() {
   onPress("it1", &scene15_6::onIt1);
   onPress("clickZone", &scene15_6::onClickZone);
   onPress("hatchShut", [] {});  // shut until the panel opens it: the soft cue, nothing more
+  lockedLook({"hatchShut"});
 }
 
 void scene15_6::onIt1() {

@@ -14,6 +14,7 @@ void scene2_10::setup() {
                      .onSolved = [this] { onSolved(); },
                      .mirror = lockout::DialSpec::Mirror{.scene = 0, .offset = 4}});
   clues(lock, {{13, ""}});
+  lockedLook({"drawerShut"});
 }
 
 void scene2_10::onClickZone1() {

@@ -14,6 +14,7 @@ void scene2_2::setup() {
   onPress("hatchShut", [] {});  // held shut by the wall box until its dice are set
   onPress("clickZone1", &scene2_2::onClickZone1);
   onPress("clickZone2", &scene2_2::onClickZone2);
+  lockedLook({"hatchShut"});
 }
 
 // Either battery fits either place.

@@ -9,6 +9,7 @@ void scene2_5::setup() {
   onPress("doorHandle", [] {});         // locked: the handle does not turn
   leadsOut("doorOpen", 10, "gotoWin");  // through the doorway: out of the room
   onPress("clickZone", &scene2_5::onClickZone);
+  lockedLook({"clickZone", "doorHandle"});
 }
 
 // The key from the safe: once the lock is hidden it takes no press.

@@ -7,6 +7,7 @@ void scene3_3::setup() {
   showsState("it1");  // the key turned, the door swung open
   onPress("clickZone", &scene3_3::onClickZone);
   leadsOut("doorOpen", 0, "gotoWin");  // through the doorway: out of the room
+  lockedLook({"clickZone"});
 }
 
 void scene3_3::onClickZone() {

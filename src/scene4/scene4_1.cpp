@@ -17,6 +17,7 @@ void scene4_1::setup() {
   onPress("goto6", &scene4_1::onGoto6);
   onPress("gotoWin", &scene4_1::onGotoWin);
   onPress("doorShut", [] {});  // locked until the cabinet's key is found: it stays shut
+  lockedLook({"doorShut"});
 }
 
 void scene4_1::onGoto1() {

@@ -7,6 +7,7 @@ void scene4_9::setup() {
   showsState("it1");  // the key turned, the door swung open
   onPress("clickZone", &scene4_9::onClickZone);
   leadsOut("doorOpen", 0, "gotoWin");  // through the doorway: out of the room
+  lockedLook({"clickZone"});
 }
 
 void scene4_9::onClickZone() {

@@ -6,6 +6,7 @@ void scene5_10::setup() {
   hide({"it1", "doorOpen"});
   onPress("clickZone", &scene5_10::onClickZone);
   leadsOut("doorOpen", 0, "gotoWin");  // through the doorway: out of the room
+  lockedLook({"clickZone"});
 }
 
 void scene5_10::onClickZone() {

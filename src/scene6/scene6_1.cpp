@@ -29,6 +29,7 @@ void scene6_1::setup() {
   // The lower doors stay latched until the cubbies are right: a tap there changes nothing.
   onPress("lowerDoors", [] {});
   onPress("gotoWin", &scene6_1::onGotoWin);
+  lockedLook({"lowerDoors"});
 }
 
 void scene6_1::onGoto(int target) {

@@ -29,6 +29,7 @@ void scene6_4::setup() {
   onPress("doorsShut", [] {});
   onPress("doorsOpen", [this] { lvl->showScene(4); });
   clues(cubbies, {{6, "it1"}, {0, "it1"}});
+  lockedLook({"doorsShut"});
 }
 
 // The hub's picture of the cabinet shows the cubbies as they are.

@@ -7,6 +7,7 @@ void scene7_6::setup() {
   onPress("clickZone", &scene7_6::onClickZone);
   // Once unlocked the door stands ajar here too; through the gap is the way out.
   leadsOut("doorOpen", 0, "gotoWin");
+  lockedLook({"clickZone"});
 }
 
 void scene7_6::onClickZone() {

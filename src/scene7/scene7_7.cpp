@@ -9,6 +9,7 @@ void scene7_7::setup() {
   cover("caseShut", "it1");
   onPress("caseShut", [] {});
   onPress("it1", &scene7_7::onIt1);
+  lockedLook({"caseShut"});
 }
 
 void scene7_7::onIt1() {

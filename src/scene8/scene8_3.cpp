@@ -7,6 +7,7 @@ void scene8_3::setup() {
   onPress("it1", &scene8_3::onIt1);
   // The shut hatch opens only by the cabinet's dials: its handle gives nothing.
   onPress("hatchShut", [] {});
+  lockedLook({"hatchShut"});
 }
 
 void scene8_3::onIt1() {

@@ -7,6 +7,7 @@ void scene9_3::setup() {
   onPress("clickZone", &scene9_3::onClickZone);
   // Once the card is in the door stands ajar here too; through the gap, out by the open door.
   leadsOut("doorOpen", 3, "gotoWin");
+  lockedLook({"clickZone"});
 }
 
 void scene9_3::onClickZone() {

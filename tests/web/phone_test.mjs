@@ -614,7 +614,7 @@ async function main() {
     // room asked for, and every one-off cue of the other rooms.
     const cues = await page.evaluate(() => [...new Set(window.lockout.events.filter((e) => e[0] === 3)
       .map((e) => e[2]))]);
-    cues.push("nothing", "do_screw", "broken_pig", "wall", "gas", "water", "oven", "balloon", "car");
+    cues.push("nothing", "locked", "do_screw", "broken_pig", "wall", "gas", "water", "oven", "balloon", "car");
     const peaks = await page.evaluate((names) => names.map((n) => window.lockout.cuePeak(n)), cues);
     const silent = cues.filter((c, i) => !(peaks[i] > 0.1));
     check(silent.length === 0, `every cue has its own sound on the phone (none for: ${silent.join(", ")})`);

@@ -83,7 +83,11 @@ Window::Window(Game& game, const WindowOptions& options) : game_(game), mute_(op
     if (e.kind == Event::Kind::LevelOpened) levelOpened_ = true;
     const bool nothing = e.kind == Event::Kind::NothingHappens;
     if ((e.kind != Event::Kind::Sound && !nothing) || !audible()) return;
-    double ms = audio_->play(nothing ? std::string_view("nothing") : std::string_view(e.name));
+    // "nothing happens" names its cue when it is not the plain one ("locked").
+    const std::string_view cue = !nothing         ? std::string_view(e.name)
+                                 : e.name.empty() ? std::string_view("nothing")
+                                                  : std::string_view(e.name);
+    double ms = audio_->play(cue);
     // The device stays open a few seconds, for the next cue to sound at once.
     if (ms > 0)
       quietAt_ = std::max(quietAt_, SDL_GetTicks64() + static_cast<Uint64>(ms) + kKeepSoundMs);
@@ -224,7 +228,7 @@ void Window::run() {
     // A ripple on show moves on every few frames, and goes when it is over.
     if (Level* level = game_.level(); level && level->ui.liveTap()) {
       constexpr double kRippleStepMs = 30;
-      double left = Tap::kRippleMs - level->ui.tapAgeMs();
+      double left = level->ui.liveTap()->lastsMs() - level->ui.tapAgeMs();
       auto step = static_cast<Clock::Micros>(std::min(kRippleStepMs, left) * 1000) + 1000;
       wait = wait < 0 ? step : std::min(wait, step);
     } else {

@@ -124,7 +124,8 @@ void addRipple(json& pieces, const Level& level) {
   std::string ring = rippleSvg(*tap, level.ui.tapAgeMs());
   if (ring.empty()) return;
   pieces.push_back(markup("<g class=\"ripple" +
-                          std::string(tap->nothingHappened ? " nothing" : "") + "\" data-tap=\"" +
+                          std::string(tap->nothingHappened ? " nothing" : "") +
+                          std::string(tap->locked ? " locked" : "") + "\" data-tap=\"" +
                           std::to_string(tap->serial) + "\">" + ring + "</g>"));
 }
 
@@ -177,7 +178,8 @@ std::string stageState(Game& game) {
   if (const Tap* tap = level ? level->ui.liveTap() : nullptr)
     out["tap"] = {{"serial", tap->serial},
                   {"nothing", tap->nothingHappened},
-                  {"leftMs", Tap::kRippleMs - level->ui.tapAgeMs()}};
+                  {"locked", tap->locked},
+                  {"leftMs", tap->lastsMs() - level->ui.tapAgeMs()}};
   return out.dump();
 }
 

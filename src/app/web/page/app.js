@@ -174,7 +174,7 @@
     if (s.tap) {
       const key = s.level + ":" + s.tap.serial;
       if (key !== page.lastTap && page.taps.length < 5000)
-        page.taps.push({ level: s.level, serial: s.tap.serial, nothing: s.tap.nothing });
+        page.taps.push({ level: s.level, serial: s.tap.serial, nothing: s.tap.nothing, locked: s.tap.locked });
       page.lastTap = key;
       // The ripple moves on with every frame of the screen until it is over.
       if (!rippling) {
@@ -445,7 +445,7 @@
   function onGameEvent(kind, number, name) {
     if (page.events.length < 5000) page.events.push([kind, number, name]);
     if (kind === EVENT.Sound) playCue(name);
-    else if (kind === EVENT.NothingHappens) playCue("nothing");
+    else if (kind === EVENT.NothingHappens) playCue(name || "nothing");  // "locked" names its own
     else if (kind === EVENT.Win) page.won = true;
   }
 
