@@ -6,6 +6,7 @@
 #include "display/ArtDocument.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
+#include "frame/PictureWindow.h"
 #include "frame/Scene.h"
 #include "frame/TapRipple.h"
 #include "frame/Texts.h"
@@ -208,6 +209,9 @@ std::vector<Layer> stageLayers(Game& game) {
       dim.kind = Layer::Kind::Dim;
       out.push_back(dim);
       addClip(out, *window);
+      if (auto* pictures = dynamic_cast<PictureWindow*>(window.get());
+          pictures && !pictures->picturesSvg().empty())
+        out.push_back(svg(pictures->picturesSvg()));
     }
   }
   return out;
