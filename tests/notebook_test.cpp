@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -237,6 +238,19 @@ TEST(Notebook, AlongEveryWalkthroughItHoldsExactlyTheClueSetsSeenSoFar) {
       EXPECT_EQ(paged, fair.whole(*level));
     }
     EXPECT_TRUE(t.game.level()->won());
+    // A page read large shows its clue at least as large as its view did:
+    // on the phone its digits are as tall as there, or taller.
+    const Rect large = NotebookWindow::largeArea();
+    for (const auto& page : t.game.level()->notebook().pages()) {
+      std::map<int, Rect> views;  // what each view of the page shows
+      for (const auto& g : page.glimpses) views[g->scene].add(g->area);
+      const double w = large.width() / static_cast<double>(views.size());
+      for (const auto& [scene, area] : views) {
+        Rect cut = noteCut(area, w / large.height());
+        EXPECT_GE(std::min(w / cut.width(), large.height() / cut.height()), 1.0)
+            << t.game.level()->notebook().pageName(page);
+      }
+    }
   }
 }
 
