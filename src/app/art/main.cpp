@@ -107,7 +107,12 @@ int check(int argc, char** argv) {
       ++faults;
     }
     auto warned = conventions.warnings;
-    for (auto& w : checkExitOpening(game, *def, walkthrough(n))) warned.push_back(std::move(w));
+    const ConventionReport exit = checkExitOpening(game, *def, walkthrough(n));
+    for (const auto& f : exit.faults) {
+      std::cout << f << "\n";
+      ++faults;
+    }
+    for (const auto& w : exit.warnings) warned.push_back(w);
     for (const auto& w : warned) {
       std::cout << "warning: " << w << "\n";
       ++warnings;
