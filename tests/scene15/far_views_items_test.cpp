@@ -7,11 +7,11 @@
 
 namespace {
 
-class Level15 : public lockout::testing::RoomTest<15> {};
+class Level15FarViews : public lockout::testing::RoomTest<15> {};
 
 constexpr int kHub = 0, kCompartment = 3, kConsole = 12, kMachine = 14, kFarWall = 16;
 
-TEST_F(Level15, ConsoleKeyIsOnTheRoomViewUntilTaken) {
+TEST_F(Level15FarViews, ConsoleKeyIsOnTheRoomViewUntilTaken) {
   EXPECT_TRUE(scene(kHub).visible("consoleKey"));
   level->showScene(kConsole);
   press("it7");
@@ -19,7 +19,7 @@ TEST_F(Level15, ConsoleKeyIsOnTheRoomViewUntilTaken) {
   EXPECT_FALSE(scene(kHub).visible("consoleKey"));
 }
 
-TEST_F(Level15, CompartmentKnobsShowWhenItOpensAndLeaveOneByOne) {
+TEST_F(Level15FarViews, CompartmentKnobsShowWhenItOpensAndLeaveOneByOne) {
   EXPECT_FALSE(scene(kFarWall).visible("compartmentKnob1"));
   EXPECT_FALSE(scene(kFarWall).visible("compartmentKnob2"));
   use(kMachine, 2, "clickZone");
