@@ -1,5 +1,6 @@
 #include "scene8/scene8_10.h"
 
+#include "scene8/LampSigns.h"
 #include "scene8/Place.h"
 
 namespace scene8 {
@@ -10,7 +11,12 @@ void scene8_10::setup() {
                      .displayPiece = "it2",
                      .answer = 8,
                      .onBulb = [this] { scene(0).show("it6"); },
-                     .onLit = [this] { scene(0).show("windowLit"); }});
+                     .onLit =
+                         [this] {
+                           scene(0).show("windowLit");
+                           showLampSigns(*this);
+                         }});
+  declareLampSigns(*this);
 }
 
 }  // namespace scene8
