@@ -17,6 +17,16 @@ void scene8_10::setup() {
                            showLampSigns(*this);
                          }});
   declareLampSigns(*this);
+  // The safe and the framed houses beside the lamp, as in the room; they lead where the room's do.
+  for (auto p : {"safeOpen", "safeKey"}) showsState(p);
+  hide({"safeOpen", "safeKey"});
+  onPress("safeWayIn", [this] { lookCloser(5); });
+  onPress("pictureWayIn", [this] { lookCloser(15); });
+}
+
+void scene8_10::lookCloser(int view) {
+  lvl->showScene(view);
+  lvl->backScene = 9;
 }
 
 }  // namespace scene8

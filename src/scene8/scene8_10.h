@@ -10,6 +10,7 @@ class scene8_10 : public lockout::Scene {
   void setup() override;
 
  private:
+  void lookCloser(int view);
 };
 
 }  // namespace scene8
