@@ -20,13 +20,9 @@ void scene8_10::setup() {
   // The safe and the framed houses beside the lamp, as in the room; they lead where the room's do.
   for (auto p : {"safeOpen", "safeKey"}) showsState(p);
   hide({"safeOpen", "safeKey"});
-  onPress("safeWayIn", [this] { lookCloser(5); });
-  onPress("pictureWayIn", [this] { lookCloser(15); });
-}
-
-void scene8_10::lookCloser(int view) {
-  lvl->showScene(view);
-  lvl->backScene = 9;
+  // Back leads to the room, as from the room's own ways in, so the room gains no new places.
+  onPress("safeWayIn", [this] { lvl->showScene(5); });
+  onPress("pictureWayIn", [this] { lvl->showScene(15); });
 }
 
 }  // namespace scene8

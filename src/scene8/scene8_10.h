@@ -10,7 +10,6 @@ class scene8_10 : public lockout::Scene {
   void setup() override;
 
  private:
-  void lookCloser(int view);
 };
 
 }  // namespace scene8

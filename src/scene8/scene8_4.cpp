@@ -27,10 +27,9 @@ void scene8_4::onClickZone() {
   lvl->passAnswer(3);
 }
 
-// The glass behind the opened panel: the same way in as from the room.
+// The glass behind the opened panel: the same way in as from the room, and back to the room.
 void scene8_4::onDisplayWayIn() {
   lvl->showScene(10);
-  lvl->backScene = 3;
 }
 
 }  // namespace scene8
