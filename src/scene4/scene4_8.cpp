@@ -1,7 +1,5 @@
 #include "scene4/scene4_8.h"
 
-#include <string>
-
 namespace scene4 {
 
 void scene4_8::setup() {
@@ -12,12 +10,6 @@ void scene4_8::setup() {
                        .display = {.places = {"digit1", "digit2", "digit3", "digit4"},
                                    .wrong = "wrongShown"}});
   clues(keypad, {{1, "it1"}});
-  // A lit key counts once in a try: pressed again, the lit place under it only answers.
-  for (int k = 1; k <= 9; ++k) {
-    const std::string key = "it" + std::to_string(k), lit = "keyLit" + std::to_string(k);
-    cover(key, lit);
-    onPress(lit, [] {});
-  }
   hide("keypadGreen");
   showsState("keypadGreen");
 }
