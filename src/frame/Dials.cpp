@@ -135,6 +135,12 @@ std::vector<std::string> DialGroup::solutionPresses() const {
   return presses;
 }
 
+std::vector<std::string> DialGroup::piecesSet() const {
+  std::vector<std::string> names = pressPieces();
+  names.insert(names.end(), spec_.dials.begin(), spec_.dials.end());
+  return names;
+}
+
 std::vector<std::string> DialGroup::pressPieces() const {
   std::vector<std::string> names;
   for (const auto& name : spec_.dials) names.push_back(target(name));

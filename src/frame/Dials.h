@@ -83,6 +83,7 @@ class DialGroup : public Mechanic {
   void hideAll();
   std::vector<std::string> solutionPresses() const override;
   std::vector<std::string> pressPieces() const override;
+  std::vector<std::string> piecesSet() const override;
   bool pending() const override { return scene_ && !detached_ && !solved(); }
 
  private:

@@ -22,6 +22,7 @@ std::string traceLine(const Event& e) {
     case K::NothingHappens: return "nothing happens";
     case K::LevelClosed: return "level closed";
     case K::Resumed: return "resumed " + std::to_string(e.number) + " presses";
+    case K::Note: return "note + " + e.name;
   }
   return "?";
 }

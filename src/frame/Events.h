@@ -29,6 +29,7 @@ struct Event {
     NothingHappens,
     LevelClosed,  // number: the level that closed
     Resumed,      // number: the presses a resumed room was played again by
+    Note,         // number: the notebook's pages now; name: what the new page shows
   };
   Kind kind;
   int number = 0;

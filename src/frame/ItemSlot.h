@@ -35,6 +35,8 @@ class ItemSlot {
   int holds() const;
   // The piece that takes its presses: the slot or the hotspot above it.
   const std::string& pressPiece() const { return spec_.via.empty() ? spec_.piece : spec_.via; }
+  // The piece that shows what it holds.
+  const std::string& piece() const { return spec_.piece; }
   void detach();
 
  private:

@@ -44,6 +44,7 @@ Level::Level(const LevelDef& def, Game& game)
     s->lvl = this;
     s->setup();
   }
+  notebook_ = std::make_unique<Notebook>(*this);
 }
 
 Level::~Level() {
@@ -69,6 +70,7 @@ void Level::start() {
   showScene(0);
   ui.flushTipsNum();
   ui.showSound(false);
+  notebook_->look();
 }
 
 const Texts& Level::texts() const {

@@ -18,6 +18,7 @@
 #include "frame/InventorySlot.h"
 #include "frame/LevelDef.h"
 #include "frame/LevelUi.h"
+#include "frame/Notebook.h"
 #include "frame/Texts.h"
 
 namespace lockout {
@@ -131,6 +132,10 @@ class Level : private LevelUiHolder, public Clip {
   int selectedPlace() const { return selectedIndex_; }
   const std::set<int>& answers() const { return answers_; }
   const Texts& texts() const;
+  // The clues the player has seen in this attempt, looked at after every
+  // input and when the level starts.
+  const Notebook& notebook() const { return *notebook_; }
+  Notebook& notebook() { return *notebook_; }
   struct Combination {
     int a, b, c;
     std::function<void()> then;
@@ -157,6 +162,7 @@ class Level : private LevelUiHolder, public Clip {
     if (onInput) onInput(input);
   }
   void done() {
+    notebook_->look();
     if (afterInput) afterInput();
   }
   const Combination* findCombination(int a, int b) const;
@@ -176,6 +182,7 @@ class Level : private LevelUiHolder, public Clip {
   bool won_ = false;
   Clock clock_;
   std::int64_t hotspotsUntil_ = -1;
+  std::unique_ptr<Notebook> notebook_;
 };
 
 }  // namespace lockout

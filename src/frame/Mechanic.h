@@ -57,6 +57,9 @@ class Mechanic : public StateOwner {
   virtual bool pending() const { return !solutionPresses().empty(); }
   // The pieces whose presses it takes.
   virtual std::vector<std::string> pressPieces() const = 0;
+  // The pieces whose look the player sets through it: those pressed, and
+  // the slots or dials they step where a hotspot takes the press.
+  virtual std::vector<std::string> piecesSet() const { return pressPieces(); }
   // What it keeps outside the pieces (entered numbers, the stage reached)
   // is declared `Kept`, so that two rooms whose pieces look alike are still
   // told apart.

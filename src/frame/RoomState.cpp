@@ -102,6 +102,10 @@ RoomKey playerKey(Level& level) {
   for (int i : level.inventory()) h.add(static_cast<std::uint64_t>(i));
   h.add(static_cast<std::uint64_t>(static_cast<std::int64_t>(level.selectedPlace())));
   h.add(static_cast<std::uint64_t>(static_cast<std::int64_t>(level.backScene)));
+  // The clues seen decide no press, but a resumed attempt rebuilds the
+  // notebook by playing its inputs again: an input that showed a clue is
+  // kept, not taken back.
+  level.notebook().writeSeen(h);
   return {h.h1, h.h2};
 }
 

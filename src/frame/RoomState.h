@@ -37,7 +37,7 @@ RoomKey roomKey(Level& level, bool roomOnly = false, const std::set<int>& skipIt
 
 // The state as the player left it: the room's state with the selection,
 // the inventory's order and where back leads, all of which a kept press may
-// rely on when it is played again.
+// rely on when it is played again, and the clues seen for the notebook.
 RoomKey playerKey(Level& level);
 
 }  // namespace lockout

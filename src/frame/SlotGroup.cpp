@@ -70,6 +70,12 @@ std::vector<std::string> SlotGroup::pressPieces() const {
   return pieces;
 }
 
+std::vector<std::string> SlotGroup::piecesSet() const {
+  std::vector<std::string> pieces = pressPieces();
+  for (auto& slot : slots_) pieces.push_back(slot->piece());
+  return pieces;
+}
+
 std::set<int> SlotGroup::ownItems() const {
   return {spec_.solution.begin(), spec_.solution.end()};
 }

@@ -30,6 +30,7 @@ class SlotGroup : public Mechanic {
   std::vector<std::string> solutionPresses() const override;
   std::vector<SolutionStep> solutionSteps() const override;
   std::vector<std::string> pressPieces() const override;
+  std::vector<std::string> piecesSet() const override;
   bool pending() const override { return scene_ && !done_; }
   std::set<int> ownItems() const override;
 

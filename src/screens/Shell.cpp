@@ -360,8 +360,9 @@ std::size_t Shell::resume(Level& level, Attempt& attempt) {
 }
 
 // Only what the room does in answer to the input counts: the shell's own
-// windows and the taps answered as "nothing happens" (not told in a replay)
-// are left out.
+// windows, the taps answered as "nothing happens" (not told in a replay)
+// and the notebook's pages (which follow from what the room shows) are
+// left out.
 void Shell::beginTelling() {
   telling_ = true;
   told_ = 0xcbf29ce484222325ULL;
@@ -488,7 +489,7 @@ void Shell::onEvent(const Event& e) {
   using K = Event::Kind;
   if (telling_ && e.kind != K::NothingHappens && e.kind != K::Tips && e.kind != K::Flush &&
       e.kind != K::WindowOpened && e.kind != K::WindowClosed && e.kind != K::LevelOpened &&
-      !(e.kind == K::Sound && e.name == "click_ui")) {
+      e.kind != K::Note && !(e.kind == K::Sound && e.name == "click_ui")) {
     auto fold = [this](std::uint64_t v) { told_ = (told_ ^ v) * 0x100000001b3ULL; };
     fold(static_cast<std::uint64_t>(e.kind) << 32 | static_cast<std::uint32_t>(e.number));
     for (unsigned char c : e.name) fold(c);

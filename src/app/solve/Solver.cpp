@@ -22,6 +22,7 @@
 
 #include "app/play/Script.h"
 #include "display/HitTest.h"
+#include "frame/ClueSight.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
 #include "frame/LevelDef.h"
@@ -256,29 +257,11 @@ class ClueBook {
       if ((seen & mask) == mask) return true;
     return false;
   }
-  // The clues in sight: pieces of the scene on show that are shown, on the
-  // frame named if one is, and lie under no shown piece declared to cover
-  // them.
+  // The clues in sight, by the rule the player's notebook goes by too.
   std::uint64_t inSight(Level& level) const {
     std::uint64_t seen = 0;
-    Scene& scene = level.current();
-    for (size_t i = 0; i < clues_.size(); ++i) {
-      const Clue& c = clues_[i];
-      if (c.scene != level.currentIndex()) continue;
-      if (!c.piece.empty()) {
-        Clip* piece = scene.child(c.piece);
-        if (!piece || !piece->visible()) continue;
-        int frame = c.frame == Clue::kLastFrame ? piece->frameCount() : c.frame;
-        if (frame && piece->frame() != frame) continue;
-        bool covered = false;
-        for (const auto& [over, under] : scene.covers()) {
-          Clip* o = under == c.piece ? scene.child(over) : nullptr;
-          covered = covered || (o && o->visible());
-        }
-        if (covered) continue;
-      }
-      seen |= std::uint64_t{1} << i;
-    }
+    for (size_t i = 0; i < clues_.size(); ++i)
+      if (clueInSight(level, clues_[i])) seen |= std::uint64_t{1} << i;
     return seen;
   }
 
