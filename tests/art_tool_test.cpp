@@ -287,9 +287,7 @@ ConventionReport checkConventionRoom(std::function<void(Scene&)> hub) {
                  scene([](Scene& s) {
                    s.onPress("goto1", std::function<void()>([&s] { s.lvl->showScene(0); }));
                  }),
-                 scene([](Scene& s) {
-                   s.onPress("doorOpen", std::function<void()>([&s] { s.lvl->showScene(0); }));
-                 })}};
+                 scene([](Scene& s) { s.leadsOut("doorOpen", 0, "gotoWin"); })}};
   return checkConventions(t.game, def);
 }
 
@@ -314,29 +312,37 @@ TEST(ArtCheck, ChevronsOnlyMoveBetweenWallsAndMarkersSitInTheirWayIn) {
 }
 
 // A presentation piece that answers a tap changes nothing but the view on
-// show: the opened exit leading to the hub and a locked drawer that answers
-// with nothing pass; a switch that hides a piece and a bell that rings fail.
+// show: a locked drawer that answers with nothing passes, and so does the
+// opened exit's opening that leads out through the hub's exit; a switch that
+// hides a piece, a bell that rings and an opening that leads out through a
+// piece the art lacks fail.
 TEST(ArtCheck, APresentationPieceThatAnswersTapsChangesNothingButTheView) {
   const auto report = checkConventionRoom([](Scene& s) {
     s.onPress("lampSwitch", std::function<void()>([&s] { s.hide("it1"); }));
     s.onPress("bellPush", std::function<void()>([&s] { s.lvl->playSound("ok"); }));
+    s.onPress("gotoWin", std::function<void()>([&s] { s.lvl->win(); }));
+    s.leadsOut("padLit", 0, "gotoNowhere");
   });
   const auto& f = report.faults;
   EXPECT_TRUE(tells(f, "scene94_1: child lampSwitch: presentation: a tap on it changes the room"));
   EXPECT_TRUE(tells(f, "scene94_1: child bellPush: presentation: a tap on it tells \"sound ok\""));
+  EXPECT_TRUE(tells(f,
+                    "scene94_1: child padLit: exit: leads out through \"gotoNowhere\" of "
+                    "scene index 0, which the art lacks"));
   for (const char* fine :
        {"scene94_1: child drawerLocked", "scene94_3: child doorOpen", "scene94_1: child goto"})
     EXPECT_FALSE(tells(f, fine)) << fine;
 }
 
 // The close-up's lock opens the way out ("open"); what the close-up then
-// shows, and whether a tap on it leads on.
-std::vector<std::string> checkExitRoom(std::function<void(Scene&)> closeUp) {
+// shows, and whether a tap on it leads out through the hub's exit.
+ConventionReport checkExitRoom(std::function<void(Scene&)> closeUp) {
   TestGame t;
   LevelDef def{.number = 94,
                .scenes = {scene([](Scene& s) {
                             s.onPress("goto4",
                                       std::function<void()>([&s] { s.lvl->showScene(2); }));
+                            s.onPress("gotoWin", std::function<void()>([&s] { s.lvl->win(); }));
                           }),
                           scene({}), scene([closeUp](Scene& s) {
                             s.hide("doorOpen");
@@ -346,7 +352,7 @@ std::vector<std::string> checkExitRoom(std::function<void(Scene&)> closeUp) {
                           std::filesystem::path(LOCKOUT_FIXTURES) / "levels" / "level94.play");
 }
 
-TEST(ArtCheck, AnExitOpenedInItsCloseUpShowsOpenThereAndItsOpeningLeadsOn) {
+TEST(ArtCheck, AnExitOpenedInItsCloseUpShowsOpenThereAndItsOpeningLeadsOut) {
   auto unlock = [](bool show) {
     return [show](Scene& s) {
       s.onPress("clickZone", std::function<void()>([&s, show] {
@@ -355,31 +361,40 @@ TEST(ArtCheck, AnExitOpenedInItsCloseUpShowsOpenThereAndItsOpeningLeadsOn) {
                 }));
     };
   };
-  auto toHub = [](Scene& s) {
-    s.onPress("doorOpen", std::function<void()>([&s] { s.lvl->showScene(0); }));
+  auto withOpening = [&](bool show, std::function<void(Scene&)> opening) {
+    return checkExitRoom([=](Scene& s) {
+      unlock(show)(s);
+      opening(s);
+    });
   };
-  EXPECT_EQ(checkExitRoom([&](Scene& s) {
-              unlock(true)(s);
-              toHub(s);
-            }),
-            std::vector<std::string>{});
-  EXPECT_TRUE(tells(checkExitRoom(unlock(true)),
-                    "scene94_3: child doorOpen: exit: the exit opened here, yet a tap on its "
-                    "opening does not lead on"));
-  EXPECT_TRUE(tells(checkExitRoom([&](Scene& s) {
-                      unlock(false)(s);
-                      toHub(s);
-                    }),
-                    "scene94_3: exit: the press that opens the way out (press clickZone) shows "
-                    "nothing open in this view"));
+  const auto out = withOpening(true, [](Scene& s) { s.leadsOut("doorOpen", 0, "gotoWin"); });
+  EXPECT_EQ(out.faults, std::vector<std::string>{});
+  EXPECT_EQ(out.warnings, std::vector<std::string>{});
+  // An opening that only shows the hub, or does nothing, fails.
+  const std::string stays =
+      "scene94_3: child doorOpen: exit: the exit opened here, yet a tap on its opening does not "
+      "lead out";
+  EXPECT_TRUE(tells(withOpening(true,
+                                [](Scene& s) {
+                                  s.onPress("doorOpen",
+                                            std::function<void()>([&s] { s.lvl->showScene(0); }));
+                                })
+                        .faults,
+                    stays));
+  EXPECT_TRUE(tells(checkExitRoom(unlock(true)).faults, stays));
+  EXPECT_TRUE(
+      tells(withOpening(false, [](Scene& s) { s.leadsOut("doorOpen", 0, "gotoWin"); }).warnings,
+            "scene94_3: exit: the press that opens the way out (press clickZone) shows "
+            "nothing open in this view"));
   // A lock that takes the player to the open exit itself asks nothing more here.
-  EXPECT_EQ(checkExitRoom([](Scene& s) {
-              s.onPress("clickZone", std::function<void()>([&s] {
-                          s.lvl->playSound("open");
-                          s.lvl->showScene(0);
-                        }));
-            }),
-            std::vector<std::string>{});
+  const auto away = checkExitRoom([](Scene& s) {
+    s.onPress("clickZone", std::function<void()>([&s] {
+                s.lvl->playSound("open");
+                s.lvl->showScene(0);
+              }));
+  });
+  EXPECT_EQ(away.faults, std::vector<std::string>{});
+  EXPECT_EQ(away.warnings, std::vector<std::string>{});
 }
 
 TEST(ArtCheck, AWheelSetsEveryValueInOneTypeface) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -19,6 +20,9 @@
 #include "frame/ClueSight.h"
 #include "frame/Events.h"
 #include "frame/LevelRegistry.h"
+#include "frame/NotePicture.h"
+#include "frame/RoomState.h"
+#include "screens/NotebookWindow.h"
 #include "screens/Shell.h"
 
 namespace lockout::testing {
@@ -119,6 +123,33 @@ TEST(Notebook, TakesInEachClueAtTheMomentItIsSeenAndNoEarlier) {
   EXPECT_EQ(level.returnScene(0).frame("it5"), 1);
 }
 
+// A page is drawn from what it kept: the display as it was when seen, not
+// as it is now.
+TEST(Notebook, APageShowsTheClueAsItWasSeen) {
+  CluedRoom room;
+  Level& level = *room.t.level;
+  room.t.press("clickZone3");  // the display it2 moves on to frame 2: a second page
+  room.t.press("clickZone3");  // and back to frame 1
+  const auto& pages = level.notebook().pages();
+  ASSERT_EQ(pageNames(level), (std::vector<std::string>{"it2", "it7", "it2"}));
+  auto artOf = [&](int scene) { return level.returnScene(scene).art.get(); };
+  const Rect into = Rect::of(0, 0, Notebook::kPageWidth, Notebook::kPageHeight);
+  // it2's frames are told apart by their fill.
+  const std::string first = "x=\"90\" y=\"10\" width=\"60\" height=\"60\" fill=\"#288080\"";
+  const std::string second = "x=\"90\" y=\"10\" width=\"60\" height=\"60\" fill=\"#508080\"";
+  std::string was = notePageSvg(pages[0], artOf, into), then = notePageSvg(pages[2], artOf, into);
+  EXPECT_NE(was.find(first), std::string::npos);
+  EXPECT_EQ(was.find(second), std::string::npos);
+  EXPECT_NE(then.find(second), std::string::npos);
+  EXPECT_EQ(then.find(first), std::string::npos);
+  // Cut round the clue: it2 (90..150 by 10..70) shows whole, the view's far
+  // corner does not.
+  Rect cut = noteCut(pages[0].glimpses[0]->area, Notebook::kPageWidth / Notebook::kPageHeight);
+  EXPECT_TRUE(cut.contains(Rect::of(90, 10, 60, 60)));
+  EXPECT_LT(cut.x1, 480);
+  EXPECT_NEAR(cut.width() / cut.height(), Notebook::kPageWidth / Notebook::kPageHeight, 1e-9);
+}
+
 // Plays a level's walkthrough through the shell, line by line.
 struct ShellRun {
   Game game;
@@ -207,6 +238,19 @@ TEST(Notebook, AlongEveryWalkthroughItHoldsExactlyTheClueSetsSeenSoFar) {
       EXPECT_EQ(paged, fair.whole(*level));
     }
     EXPECT_TRUE(t.game.level()->won());
+    // A page read large shows its clue at least as large as its view did:
+    // on the phone its digits are as tall as there, or taller.
+    const Rect large = NotebookWindow::largeArea();
+    for (const auto& page : t.game.level()->notebook().pages()) {
+      std::map<int, Rect> views;  // what each view of the page shows
+      for (const auto& g : page.glimpses) views[g->scene].add(g->area);
+      const double w = large.width() / static_cast<double>(views.size());
+      for (const auto& [scene, area] : views) {
+        Rect cut = noteCut(area, w / large.height());
+        EXPECT_GE(std::min(w / cut.width(), large.height() / cut.height()), 1.0)
+            << t.game.level()->notebook().pageName(page);
+      }
+    }
   }
 }
 
@@ -244,6 +288,54 @@ TEST(Notebook, ALookAtAClueAndBackIsNotTakenBack) {
   run.shell.leaveLevel();
   run.shell.playLevel(9);
   EXPECT_EQ(pageNames(*run.game.level()), names);
+}
+
+// The notebook's window, opened from the room's overlay: its newest pages
+// first, turned back, one read large; back closes the large page, then the
+// window. Neither the room nor its attempt notices.
+TEST(Notebook, TheWindowTurnsItsPagesAndReadsOneLargeWithoutTouchingTheRoom) {
+  ShellRun run;
+  auto lines = walkthrough(15);
+  run.runner.run(lines.at(0));
+  auto pages = [&] { return run.game.level()->notebook().pages().size(); };
+  for (size_t i = 1; i < lines.size() && pages() <= NotebookWindow::kPagesShown; ++i)
+    run.runner.run(lines[i]);
+  ASSERT_GT(pages(), static_cast<size_t>(NotebookWindow::kPagesShown));
+  Level& level = *run.game.level();
+  const RoomKey key = playerKey(level);
+  const size_t inputs = run.shell.progress().rooms.at(15).inputs.size();
+  auto tapOn = [&](const Clip& c) {
+    run.game.clock().advance(Game::kFreshWindowMs);
+    run.runner.pressAt(c.hitArea().centre());
+  };
+  EXPECT_EQ(*level.ui.child("notebookCount")->text(), std::to_string(pages()));
+  tapOn(*level.ui.child("notebook"));
+  ASSERT_EQ(run.game.currentWindow, "notebook");
+  auto& window = dynamic_cast<NotebookWindow&>(*run.game.topWindow());
+  auto views = [&] {
+    const std::string& svg = window.picturesSvg();
+    size_t n = 0;
+    for (size_t at = svg.find("<svg "); at != std::string::npos; at = svg.find("<svg ", at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(window.firstShown(), static_cast<size_t>(NotebookWindow::kPagesShown));
+  EXPECT_EQ(views(), pages() - NotebookWindow::kPagesShown);
+  EXPECT_FALSE(window.part("next").visible());
+  tapOn(window.part("prev"));
+  EXPECT_EQ(window.firstShown(), 0u);
+  EXPECT_EQ(views(), static_cast<size_t>(NotebookWindow::kPagesShown));
+  tapOn(window.part("page2"));
+  EXPECT_EQ(window.largePage(), std::optional<size_t>(1));
+  EXPECT_EQ(*window.part("pageNo").text(), "2 / " + std::to_string(pages()));
+  EXPECT_FALSE(window.part("page1").visible());
+  EXPECT_TRUE(run.shell.back());
+  EXPECT_FALSE(window.largePage());
+  EXPECT_EQ(run.game.currentWindow, "notebook");
+  EXPECT_TRUE(run.shell.back());
+  EXPECT_EQ(run.game.currentWindow, "level");
+  EXPECT_EQ(playerKey(level), key);
+  EXPECT_EQ(run.shell.progress().rooms.at(15).inputs.size(), inputs);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "display/TapAreas.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
+#include "screens/NotebookWindow.h"
 #include "screens/RateBox.h"
 #include "screens/Shell.h"
 
@@ -158,6 +159,17 @@ TEST(PhoneLayout, EveryButtonOfTheShellsWindowsTakesAThumb) {
   run.shell.askRestart(1);
   expectThumbSized(*run.game.topWindow(), {"yes", "no"});
   run.game.removeWindow();
+  run.game.removeWindow();  // the hints
+  // The notebook's buttons, all shown as a notebook of many pages shows them.
+  run.shell.openNotebook();
+  auto& notebook = dynamic_cast<NotebookWindow&>(*run.game.topWindow());
+  std::vector<std::string> parts{"close", "prev", "next"};
+  for (int k = 1; k <= NotebookWindow::kPagesShown; ++k)
+    parts.push_back("page" + std::to_string(k));
+  for (const auto& name : parts) notebook.part(name).setVisible(true);
+  expectThumbSized(notebook, parts);
+  run.game.removeWindow();
+  run.shell.openHints();
   run.game.openWindow(std::make_shared<RateBox>(run.game));
   expectThumbSized(*run.game.topWindow(), {"btn1", "btn2"});
   run.game.removeWindow();
@@ -174,7 +186,7 @@ TEST(PhoneLayout, TheLevelsControlsStandBesideTheSceneAtAThumbsSize) {
   run.shell.playLevel(1);
   Level& level = *run.game.level();
   level.showScene(1);  // away from the hub, where the back control shows
-  std::vector<std::string> controls{"hint", "menu", "outline", "sound", "back"};
+  std::vector<std::string> controls{"hint", "notebook", "menu", "outline", "sound", "back"};
   for (int k = 1; k <= LevelUi::kSlots; ++k) controls.push_back("slot" + std::to_string(k));
   expectThumbSized(level.ui, controls);
   // Beside the scene: left of it, or over the strip the desktop's bar covers

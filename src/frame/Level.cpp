@@ -148,6 +148,15 @@ void Level::win() {
   game_.emit({Event::Kind::Win, 0, {}});
 }
 
+void Level::leaveThrough(int index, std::string_view exit) {
+  showScene(index);
+  Scene& there = current();
+  if (!there.pressable(exit)) return;
+  Clip& piece = there.piece(exit);
+  game_.emit({Event::Kind::Hit, 0, piece.name()});
+  piece.dispatchPress();
+}
+
 bool Level::apply(const Input& input) {
   using K = Input::Kind;
   switch (input.kind) {

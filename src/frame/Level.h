@@ -76,6 +76,11 @@ class Level : private LevelUiHolder, public Clip {
   Clock& clock() { return clock_; }
   void passAnswer(int step);
   void win();
+  // Shows scene `index` and presses its piece `exit` as a tap on it would
+  // (told as a hit, then its handlers): an opened exit seen from elsewhere
+  // leads out through the rules' own exit piece, which stays the one that
+  // wins. Where that piece takes no press now, only the scene is shown.
+  void leaveThrough(int index, std::string_view exit);
   LevelUi& ui;
 
   // --- what the player does ---

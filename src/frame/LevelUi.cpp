@@ -44,6 +44,11 @@ LevelUi::LevelUi(Level& level, const std::shared_ptr<const ArtDocument>& art, bo
   button("menu", true, [this] {
     if (onMenu) onMenu();
   });
+  button("notebook", true, [this] {
+    if (onNotebook) onNotebook();
+  });
+  notes_ = child("notebookCount");
+  showNotes(0);
   button("outline", false, [this] { level_.showHotspots(); });
   if (phoneLayout)
     button("sound", true, [this] {
@@ -76,6 +81,13 @@ void LevelUi::showSound(bool announce) {
   level_.callLater(kToastMs, [this, toast] {
     if (toast == soundToasts_) soundToast_->setVisible(false);
   });
+}
+
+void LevelUi::showNotes(std::size_t pages) {
+  if (!notes_) return;
+  notes_->setVisible(pages > 0);
+  notes_->setText(std::to_string(pages));
+  if (Clip* badge = child("notebookBadge")) badge->setVisible(pages > 0);
 }
 
 bool LevelUi::showBigItem(int item) {

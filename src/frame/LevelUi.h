@@ -1,7 +1,8 @@
 // The overlay of a running level, drawn above its scenes from
 // assets/art/ui/level_ui.svg (or, for a phone, level_ui_phone.svg, which sets
 // the same controls in columns beside the scene): the inventory bar (slot1..slot8), the back
-// control, the tip counter, the hint button and the tutorial bubble
+// control, the tip counter, the hint button, the notebook with its count of
+// pages and the tutorial bubble
 // `tutorial_mc` with its line of text `bubbleText`. Bubbles asked for while
 // one is on show wait their turn: none is dropped or shown twice.
 #pragma once
@@ -81,8 +82,12 @@ class LevelUi : public Clip, public StateOwner {
   // moment over the scene, where the player looks (the setting just changed).
   void showSound(bool announce);
 
+  // Shows how many pages the notebook holds on its control (none: no count).
+  void showNotes(std::size_t pages);
+
   // The shell's buttons of the bar; unset, they do nothing.
   std::function<void()> onHint;
+  std::function<void()> onNotebook;
   std::function<void()> onMenu;
   std::function<void()> onSound;  // the phone's arrangement only
 
@@ -107,6 +112,7 @@ class LevelUi : public Clip, public StateOwner {
   Clip* bigItem_ = nullptr;
   std::vector<Clip*> bigControls_;  // shown and hidden with the large view
   Clip* sound_ = nullptr;           // optional in the art, as the large view is
+  Clip* notes_ = nullptr;           // the notebook's count, optional too
   Clip* soundToast_ = nullptr;
   int soundToasts_ = 0;  // the toast shown last: only its own timer hides it
   std::vector<Clip*> slots_;

@@ -49,6 +49,7 @@ Notebook::Notebook(Level& level) : level_(level), sets_(levelClueSets(level)) {
 void Notebook::clear() {
   pages_.clear();
   std::fill(seen_.begin(), seen_.end(), nullptr);
+  level_.ui.showNotes(0);
 }
 
 // A whole view has one look: the view is the clue, whatever changes in it.
@@ -68,6 +69,8 @@ std::shared_ptr<const Glimpse> Notebook::glimpse(const Clue& clue, std::uint64_t
   const Scene& scene = level_.returnScene(clue.scene);
   g->scene = clue.scene;
   g->look = look;
+  g->serial = glimpses_;
+  if (!clue.piece.empty()) g->element = scene.child(clue.piece)->artElement;
   g->area =
       clue.piece.empty() ? Rect::of(0, 0, 960, 640) : paintedArea(scene, *scene.child(clue.piece));
   g->pieces.reserve(scene.children().size());
@@ -97,6 +100,7 @@ int Notebook::look() {
     if (!clueInSight(level_, clues_[i])) continue;
     std::uint64_t look = lookOf(clues_[i]);
     if (seen_[i] && (seen_[i]->look == look || turnedByPlayer(clues_[i]))) continue;
+    ++glimpses_;
     seen_[i] = glimpse(clues_[i], look);
     now[i] = 1;
     fresh = true;
@@ -122,6 +126,7 @@ int Notebook::look() {
     level_.game().emit(
         {Event::Kind::Note, static_cast<int>(pages_.size()), pageName(pages_.back())});
   }
+  if (added) level_.ui.showNotes(pages_.size());
   return added;
 }
 

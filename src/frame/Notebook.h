@@ -36,6 +36,8 @@ struct PieceLook {
 // One clue piece (or a whole view) as the player saw it.
 struct Glimpse {
   int scene = 0;
+  int element = -1;               // the clue piece's art element; -1 for a whole view
+  std::uint64_t serial = 0;       // later glimpses have higher ones
   Rect area;                      // what the clue covers on the stage
   std::vector<PieceLook> pieces;  // every named piece of the view, as it stood
   std::uint64_t look = 0;         // what the clue piece itself showed
@@ -83,6 +85,7 @@ class Notebook {
   std::vector<std::vector<std::size_t>> members_;     // per set, its clues in clues_
   std::vector<std::shared_ptr<const Glimpse>> seen_;  // per clue, as seen last
   std::vector<NotePage> pages_;
+  std::uint64_t glimpses_ = 0;
 };
 
 }  // namespace lockout

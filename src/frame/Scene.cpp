@@ -66,6 +66,11 @@ void Scene::onPress(std::string_view name, std::function<void(Clip&)> fn) {
   piece(name).onPress(std::move(fn));
 }
 
+void Scene::leadsOut(std::string_view opening, int at, std::string_view exit) {
+  waysOut_.insert_or_assign(std::string(opening), WayOut{at, std::string(exit)});
+  onPress(opening, [this, at, exit = std::string(exit)] { lvl->leaveThrough(at, exit); });
+}
+
 void Scene::hint(Kept<bool>& guard, int number, bool clearsItself, int language) {
   if (!guard) return;
   lvl->showBubble(number, lvl->texts().bubble(number, language), [this, &guard, clearsItself] {

@@ -74,6 +74,18 @@ class Scene : public Clip, public StateOwner {
     for (auto n : names) onPress(n, h);
   }
 
+  // --- the way out ---
+  // The opened exit's opening in this view (`doorOpen`): a tap on it leaves
+  // the room at once, through the rules' exit piece `exit` of scene `at`,
+  // exactly as a tap there would (Level::leaveThrough). Set it up once; the
+  // art check holds the opening to leading out.
+  void leadsOut(std::string_view opening, int at, std::string_view exit);
+  struct WayOut {
+    int scene;
+    std::string exit;
+  };
+  const std::map<std::string, WayOut, std::less<>>& waysOut() const { return waysOut_; }
+
   // --- items ---
   int selected() const { return lvl->selectedForRoom(); }
   bool holding(int item) const { return selected() == item; }
@@ -133,6 +145,7 @@ class Scene : public Clip, public StateOwner {
   std::set<std::string, std::less<>> missing_;
   std::set<std::string, std::less<>> takenOut_;
   std::set<std::string, std::less<>> stateShown_;
+  std::map<std::string, WayOut, std::less<>> waysOut_;
   // In the art check a missing piece is recorded and stood in for, so that
   // one run finds every fault.
   bool lenient_ = false;

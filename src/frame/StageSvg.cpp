@@ -4,6 +4,7 @@
 
 #include "frame/Game.h"
 #include "frame/Level.h"
+#include "frame/PictureWindow.h"
 #include "frame/Scene.h"
 
 namespace lockout {
@@ -105,6 +106,8 @@ std::string stageSvg(Game& game, bool ripple) {
     } else {
       out += "<rect width=\"960\" height=\"640\" fill=\"#000\" fill-opacity=\"0.45\"/>";
       writeClipArt(out, *window);
+      if (auto* pictures = dynamic_cast<PictureWindow*>(window.get()))
+        out += pictures->picturesSvg();
     }
   }
   out += "</svg>\n";

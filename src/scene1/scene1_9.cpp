@@ -6,8 +6,8 @@ void scene1_9::setup() {
   hide({"it1", "doorOpen"});
   showsState("it1");  // the green light and the door swung open: a picture
   onPress("clickZone", &scene1_9::onClickZone);
-  onPress("doorHandle", [] {});  // locked: the handle answers, and nothing moves
-  onPress("doorOpen", [this] { lvl->showScene(0); });  // through the doorway: back to the room
+  onPress("doorHandle", [] {});        // locked: the handle answers, and nothing moves
+  leadsOut("doorOpen", 0, "gotoWin");  // through the doorway: out of the room
 }
 
 // The hotspot stays visible but inert; the hub's closed door goes and

@@ -7,8 +7,8 @@ void scene12_4::setup() {
   showsState("doorOpen");
   onPress("clickZone", &scene12_4::onClickZone);
   onPress("doorHandle", [] {});  // locked: the handle gives the soft cue and nothing else
-  // The open door leads back to the room, where the exit arrow takes the player out.
-  onPress("doorway", [this] { lvl->showScene(0); });
+  // The open door leads out, through the room's exit arrow.
+  leadsOut("doorway", 0, "goto7");
 }
 
 void scene12_4::onClickZone() {

@@ -5,8 +5,8 @@ namespace scene15 {
 void scene15_16::setup() {
   hide({"it1", "toPassage"});
   onPress("clickZone", &scene15_16::onClickZone);
-  // Once lit, the sign under the reader leads back to the room, where the passage stands open.
-  onPress("toPassage", [this] { lvl->showScene(0); });
+  // Once lit, the sign under the reader leads through the open passage, to the door out.
+  leadsOut("toPassage", 10, "it1");
 }
 
 // The keycard powers the bookcase passage and the lights along the way out.

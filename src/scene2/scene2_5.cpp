@@ -5,9 +5,9 @@ namespace scene2 {
 void scene2_5::setup() {
   hide("it1");
   hide("doorOpen");
-  showsState("it1");                                    // the key turned, the door swung open
-  onPress("doorHandle", [] {});                         // locked: the handle does not turn
-  onPress("doorOpen", [this] { lvl->showScene(10); });  // through the doorway: the door, and out
+  showsState("it1");                    // the key turned, the door swung open
+  onPress("doorHandle", [] {});         // locked: the handle does not turn
+  leadsOut("doorOpen", 10, "gotoWin");  // through the doorway: out of the room
   onPress("clickZone", &scene2_5::onClickZone);
 }
 

@@ -6,7 +6,7 @@ void scene4_9::setup() {
   hide({"it1", "doorOpen"});
   showsState("it1");  // the key turned, the door swung open
   onPress("clickZone", &scene4_9::onClickZone);
-  onPress("doorOpen", [this] { lvl->showScene(0); });  // through the doorway: the room, and out
+  leadsOut("doorOpen", 0, "gotoWin");  // through the doorway: out of the room
 }
 
 void scene4_9::onClickZone() {

@@ -5,7 +5,7 @@ namespace scene5 {
 void scene5_10::setup() {
   hide({"it1", "doorOpen"});
   onPress("clickZone", &scene5_10::onClickZone);
-  onPress("doorOpen", [this] { lvl->showScene(0); });  // through the doorway: the room, and out
+  leadsOut("doorOpen", 0, "gotoWin");  // through the doorway: out of the room
 }
 
 void scene5_10::onClickZone() {

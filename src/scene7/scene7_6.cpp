@@ -5,8 +5,8 @@ namespace scene7 {
 void scene7_6::setup() {
   hide({"it1", "doorOpen"});
   onPress("clickZone", &scene7_6::onClickZone);
-  // Once unlocked the door stands ajar here too; through the gap is the room, where the way out is.
-  onPress("doorOpen", [this] { lvl->showScene(0); });
+  // Once unlocked the door stands ajar here too; through the gap is the way out.
+  leadsOut("doorOpen", 0, "gotoWin");
 }
 
 void scene7_6::onClickZone() {

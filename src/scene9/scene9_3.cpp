@@ -5,8 +5,8 @@ namespace scene9 {
 void scene9_3::setup() {
   hide({"it1", "doorOpen"});
   onPress("clickZone", &scene9_3::onClickZone);
-  // Once the card is in the door stands ajar here too; through the gap is the open door's own view.
-  onPress("doorOpen", [this] { lvl->showScene(3); });
+  // Once the card is in the door stands ajar here too; through the gap, out by the open door.
+  leadsOut("doorOpen", 3, "gotoWin");
 }
 
 void scene9_3::onClickZone() {

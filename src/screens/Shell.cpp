@@ -12,6 +12,7 @@
 #include "frame/Scene.h"
 #include "screens/HintPicker.h"
 #include "screens/HintWords.h"
+#include "screens/NotebookWindow.h"
 #include "screens/RateBox.h"
 #include "screens/Replay.h"
 #include "screens/Screen.h"
@@ -318,6 +319,7 @@ void Shell::bindLevel(Level& level) {
   level.onInput = [this](const Level::Input& input) { record(input); };
   level.afterInput = [this] { afterInput(); };
   level.ui.onHint = [this] { openHints(); };
+  level.ui.onNotebook = [this] { openNotebook(); };
   level.ui.onMenu = [this] { leaveLevel(); };
   // A resumed room's replay never turns the sound.
   level.ui.onSound = [this] {
@@ -418,6 +420,8 @@ bool Shell::back() {
     leaveWin(0);
   } else if (top->name() == "fetching") {
     stopWaiting();
+  } else if (auto* notebook = dynamic_cast<NotebookWindow*>(top)) {
+    if (!notebook->back()) game_.removeWindow();  // a page shown large closes first
   } else if (top->name() == "ratebox") {
     // As its "later" button: the prompt closes unanswered.
     game_.playSound("click_ui");
@@ -564,6 +568,11 @@ void Shell::openHints() {
   hints->button("restart", [this] { askRestart(playing_); });
   refreshHints(*hints);
   game_.openWindow(hints);
+}
+
+void Shell::openNotebook() {
+  if (Level* level = game_.level())
+    game_.openWindow(std::make_shared<NotebookWindow>(game_, *level));
 }
 
 void Shell::refreshHints(Screen& hints) {

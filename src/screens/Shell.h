@@ -72,6 +72,8 @@ class Shell {
   // on the menu, where going back leaves the game.
   bool back();
   void openHints();
+  // The notebook of the clues seen in the room on show.
+  void openNotebook();
   // Spends a tip on the next tier of the hint on show.
   void buyHint();
   void openSettings();

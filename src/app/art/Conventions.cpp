@@ -173,13 +173,23 @@ void checkMarkers(Level& level, std::vector<std::string>& warnings) {
 }
 
 // A presentation piece that answers taps changes nothing but, at most, the
-// view on show (an opened exit's opening leads to the hub).
+// view on show. An opened exit's opening leads out through the rules' exit
+// piece instead, which must be there; the walkthrough check plays it.
 void checkPresentationPresses(Level& level, Probe& probe, Game& game,
                               std::vector<std::string>& faults) {
   for (int i = 0; i < level.sceneCount(); ++i) {
     Scene& s = level.returnScene(i);
+    for (const auto& [opening, way] : s.waysOut()) {
+      const bool there = way.scene >= 0 && way.scene < level.sceneCount() &&
+                         level.returnScene(way.scene).has(way.exit);
+      if (!there)
+        faults.push_back(finding(s, opening, "exit",
+                                 "leads out through \"" + way.exit + "\" of scene index " +
+                                     std::to_string(way.scene) + ", which the art lacks"));
+    }
     for (const auto& c : s.children()) {
       if (c->name().empty() || isRulesName(c->name()) || !c->hasPressHandler()) continue;
+      if (s.waysOut().count(c->name())) continue;
       auto fresh = probe.at(i);
       Clip* piece = fresh->current().child(c->name());
       std::vector<std::string> told;
@@ -260,11 +270,12 @@ bool isRulesName(const std::string& name) {
   return std::regex_match(name, rules);
 }
 
-std::vector<std::string> checkExitOpening(Game& game, const LevelDef& def,
-                                          const std::filesystem::path& walkthrough) {
+ConventionReport checkExitOpening(Game& game, const LevelDef& def,
+                                  const std::filesystem::path& walkthrough) {
   std::ifstream in(walkthrough);
   if (!in) return {};
-  std::vector<std::string> warnings;
+  ConventionReport report;
+  auto& warnings = report.warnings;
   std::ostringstream trace;
   ScriptRunner runner(game, trace);
   bool opened = false;
@@ -303,13 +314,16 @@ std::vector<std::string> checkExitOpening(Game& game, const LevelDef& def,
         Clip& piece = s.piece(name);
         if (!piece.hasPressHandler() || piece.hitArea().empty()) continue;
         level->press(piece.hitArea().centre());
-        leads = level->won() || level->currentIndex() != at;
-        if (leads) break;
+        // Out, or on through the room's way out where the exit lies further
+        // (Level 15's passage to its door).
+        leads = level->won() || (s.waysOut().count(name) && level->currentIndex() != at);
+        if (leads || level->currentIndex() != at) break;
       }
       if (!leads)
-        warnings.push_back(s.name() + ": child " + opening.front() +
-                           ": exit: the exit opened here, yet a tap on its opening does not "
-                           "lead on; it should show the hub (or go through)");
+        report.faults.push_back(s.name() + ": child " + opening.front() +
+                                ": exit: the exit opened here, yet a tap on its opening does not "
+                                "lead out; it should leave through the rules' exit piece "
+                                "(leadsOut)");
     }
   } catch (const std::exception& e) {
     warnings.push_back(walkthrough.filename().string() +
@@ -317,7 +331,7 @@ std::vector<std::string> checkExitOpening(Game& game, const LevelDef& def,
   }
   game.unlisten(listener);
   if (game.level()) game.closeLevel();
-  return warnings;
+  return report;
 }
 
 ConventionReport checkConventions(Game& game, const LevelDef& def) {

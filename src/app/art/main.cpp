@@ -18,10 +18,12 @@
 #include "app/art/Vision.h"
 #include "app/play/CommandLine.h"
 #include "app/play/Script.h"
+#include "app/play/ShellSession.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
 #include "frame/LevelRegistry.h"
 #include "frame/StageSvg.h"
+#include "screens/NotebookWindow.h"
 #include "screens/RateBox.h"
 #include "screens/Shell.h"
 
@@ -105,7 +107,12 @@ int check(int argc, char** argv) {
       ++faults;
     }
     auto warned = conventions.warnings;
-    for (auto& w : checkExitOpening(game, *def, walkthrough(n))) warned.push_back(std::move(w));
+    const ConventionReport exit = checkExitOpening(game, *def, walkthrough(n));
+    for (const auto& f : exit.faults) {
+      std::cout << f << "\n";
+      ++faults;
+    }
+    for (const auto& w : exit.warnings) warned.push_back(w);
     for (const auto& w : warned) {
       std::cout << "warning: " << w << "\n";
       ++warnings;
@@ -163,6 +170,13 @@ int renderWindow(const std::string& name, const std::string& script, int languag
       ScriptRunner runner(game, trace);
       runner.openLevel = [&shell](int n) { shell.playLevel(n); };
       runner.tapsLift = true;  // the shell's windows answer the lift of a tap
+      // The windows' buttons and the overlay's controls are pressed by name too.
+      runner.command = [&](const std::vector<std::string>& w) {
+        if (w.size() != 2 || w[0] != "press") return false;
+        Clip* part = shellPart(game, w[1]);
+        if (part) runner.pressAt(part->hitArea().centre());
+        return part != nullptr;
+      };
       runner.runAll(in, script);
       // A script that wins ends on the win screen, which comes a beat later.
       game.clock().advance(Shell::kWinBeatMs);
@@ -175,6 +189,10 @@ int renderWindow(const std::string& name, const std::string& script, int languag
       shell.openHints();
     }
     if (name == "ratebox") game.openWindow(std::make_shared<RateBox>(game));
+    if (name == "notebook" && (!top || !dynamic_cast<NotebookWindow*>(top))) {
+      if (!game.level()) shell.playLevel(1);
+      shell.openNotebook();
+    }
     return writePicture(game, svg, vision, out);
   } catch (const std::exception& e) {
     std::cerr << "lockout-art: " << e.what() << "\n";
@@ -210,15 +228,15 @@ int render(int argc, char** argv) {
   if (out.empty()) return usage("name the picture with -o OUT.png");
   if (svg && vision != Vision::Normal)
     return usage("--vision changes pixels; it cannot go with --svg");
-  static const std::set<std::string> windows = {"menu",  "levels", "settings",
-                                                "hints", "win",    "ratebox"};
+  static const std::set<std::string> windows = {"menu", "levels",  "settings", "hints",
+                                                "win",  "ratebox", "notebook"};
   if (windows.count(scene)) return renderWindow(scene, script, language, svg, vision, out);
   FollowedScene named;
   try {
     named = parseSceneName(scene);
   } catch (const std::invalid_argument& e) {
     return usage(std::string(e.what()) +
-                 ", or a window (menu, levels, settings, hints, win, ratebox)");
+                 ", or a window (menu, levels, settings, hints, win, ratebox, notebook)");
   }
   int levelNumber = named.level, index = named.index;
   try {

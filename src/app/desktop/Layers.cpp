@@ -6,6 +6,7 @@
 #include "display/ArtDocument.h"
 #include "frame/Game.h"
 #include "frame/Level.h"
+#include "frame/PictureWindow.h"
 #include "frame/Scene.h"
 #include "frame/TapRipple.h"
 #include "frame/Texts.h"
@@ -186,12 +187,31 @@ std::vector<Layer> bubbleLayers(Level& level) {
   return out;
 }
 
+// The notebook's count as the next page will show it, with its badge: a way
+// into a view may add a page.
+std::vector<Layer> nextNoteLayers(Level& level) {
+  std::vector<Layer> out;
+  const Clip* badge = level.ui.child("notebookBadge");
+  const Clip* count = level.ui.child("notebookCount");
+  if (!badge || !count || !badge->art || badge->artElement < 0 || !count->art ||
+      count->artElement < 0)
+    return out;
+  out.push_back(picture(Layer::Kind::Art, *badge->art, badge->artElement, badge->frame()));
+  out.push_back(picture(Layer::Kind::Art, *count->art, count->artElement, count->frame(),
+                        std::to_string(level.notebook().pages().size() + 1)));
+  return out;
+}
+
 std::vector<std::vector<Layer>> layersAhead(Level& level) {
   std::vector<std::vector<Layer>> out;
   for (int index : viewsAhead(level)) {
     out.push_back(viewLayers(level, index));
-    // The bubble is small and a way into a view may open one.
-    if (out.size() == 1) out.push_back(bubbleLayers(level));
+    // The bubble and the notebook's count are small and a way into a view
+    // may bring either up.
+    if (out.size() == 1) {
+      out.push_back(bubbleLayers(level));
+      out.push_back(nextNoteLayers(level));
+    }
   }
   return out;
 }
@@ -208,6 +228,9 @@ std::vector<Layer> stageLayers(Game& game) {
       dim.kind = Layer::Kind::Dim;
       out.push_back(dim);
       addClip(out, *window);
+      if (auto* pictures = dynamic_cast<PictureWindow*>(window.get());
+          pictures && !pictures->picturesSvg().empty())
+        out.push_back(svg(pictures->picturesSvg()));
     }
   }
   return out;

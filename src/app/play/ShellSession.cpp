@@ -174,6 +174,19 @@ void ShellSession::tap(double x, double y) {
   game_->release({x, y});
 }
 
+Clip* shellPart(Game& game, const std::string& name) {
+  Clip* top = game.topWindow();
+  if (!top) throw ScriptError("no window is open");
+  if (Level* level = game.level(); level && top == level) {
+    if (level->current().child(name)) return nullptr;
+    if (Clip* control = level->ui.child(name)) return control;
+    throw ScriptError("no child \"" + name + "\" in " + level->current().name() +
+                      " or the overlay");
+  }
+  if (Clip* part = top->child(name)) return part;
+  throw ScriptError("the " + top->name() + " window has no \"" + name + "\"");
+}
+
 bool ShellSession::command(const std::vector<std::string>& w) {
   Game& game = *game_;
   const std::string& cmd = w[0];
@@ -186,20 +199,8 @@ bool ShellSession::command(const std::vector<std::string>& w) {
     return true;
   }
   if (cmd == "press" && w.size() == 2) {
-    Clip* top = game.topWindow();
-    if (!top) throw ScriptError("no window is open");
-    const std::string& name = w[1];
-    Clip* piece = nullptr;
-    if (Level* level = game.level(); level && top == level) {
-      if (level->current().child(name)) return false;  // a piece of the room: the player's press
-      piece = level->ui.child(name);                   // else a control of the overlay
-      if (!piece)
-        throw ScriptError("no child \"" + name + "\" in " + level->current().name() +
-                          " or the overlay");
-    } else {
-      piece = top->child(name);
-      if (!piece) throw ScriptError("the " + top->name() + " window has no \"" + name + "\"");
-    }
+    Clip* piece = shellPart(game, w[1]);
+    if (!piece) return false;  // a piece of the room: the player's press
     Point at = piece->hitArea().centre();
     tap(at.x, at.y);
     return true;

@@ -18,9 +18,15 @@
 
 namespace lockout {
 
+class Clip;
 class Game;
 class Shell;
 class ScriptRunner;
+
+// What `press NAME` taps with the whole shell on show: a part of the window
+// on top, or in a room a control of its overlay; nullptr for a piece of the
+// room on show (the player's own press). Throws ScriptError when there is none.
+Clip* shellPart(Game& game, const std::string& name);
 
 struct ShellSessionOptions {
   int language = 1;      // the phone's language, until the player picks one

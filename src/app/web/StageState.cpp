@@ -9,6 +9,7 @@
 #include "frame/Game.h"
 #include "frame/Level.h"
 #include "frame/LevelUi.h"
+#include "frame/PictureWindow.h"
 #include "frame/Scene.h"
 
 namespace lockout {
@@ -161,6 +162,8 @@ std::string stageState(Game& game) {
       // The page's shade stands for the window's own, which covers the stage alone.
       pieces.push_back(markup(shade));
       if (window->art) pieces.push_back(documentState(*window, "shade"));
+      if (auto* pictures = dynamic_cast<PictureWindow*>(window.get()))
+        pieces.push_back(markup(pictures->picturesSvg()));
     }
   }
   Level* level = game.level();
