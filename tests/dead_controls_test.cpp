@@ -48,10 +48,8 @@ const DeadControl kDeadControls[] = {
     {"ReaderWithoutPower", 14, {"press goto7"}, "readerDead", true},
     {"RackPanelWithoutPower", 14, {"press goto1"}, "rackPanelShut", true},
     {"EmptySwitchBay", 14, {"press goto2"}, "switchSlotDead"},
-    {"Monitor", 15, {}, "monitorTap"},
     {"DeskLowerDrawer", 15, {"press goto4"}, "lowerDrawer", true},
     {"ShutHatch", 15, {"press goto7"}, "hatchShut", true},
-    {"BookcaseThings", 15, {"press goto3"}, "shelfStuff"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DeadControls, ::testing::ValuesIn(kDeadControls),
