@@ -45,10 +45,8 @@ const DeadControl kDeadControls[] = {
     {"ReaderWithoutPower", 14, {"press goto7"}, "readerDead"},
     {"RackPanelWithoutPower", 14, {"press goto1"}, "rackPanelShut"},
     {"EmptySwitchBay", 14, {"press goto2"}, "switchSlotDead"},
-    {"Monitor", 15, {}, "monitorTap"},
     {"DeskLowerDrawer", 15, {"press goto4"}, "lowerDrawer"},
     {"ShutHatch", 15, {"press goto7"}, "hatchShut"},
-    {"BookcaseThings", 15, {"press goto3"}, "shelfStuff"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rooms, DeadControls, ::testing::ValuesIn(kDeadControls),

@@ -7,10 +7,10 @@ namespace scene1 {
 void scene1_1::setup() {
   hide({"it3", "it6", "it7", "it10"});
   // What the close-ups change, drawn here too; they take no presses.
-  for (const char* shows : {"wallKey", "calendarOnFloor", "lockOpen", "readerGreen"}) {
+  for (const char* shows : {"wallKey", "calendarOnFloor", "lockOpen", "readerGreen", "plateDown"}) {
     showsState(shows);
   }
-  hide({"calendarOnFloor", "lockOpen", "readerGreen"});
+  hide({"calendarOnFloor", "lockOpen", "readerGreen", "plateDown"});
   show({"it2", "gotoWin", "goto1", "goto2", "goto3", "goto4"});
   cover("goto4", "gotoWin");
   onPress("goto1", &scene1_1::onGoto1);

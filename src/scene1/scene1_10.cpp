@@ -9,6 +9,7 @@ void scene1_10::setup() {
   for (const char* shows : {"calendarOnFloor", "readerGreen"}) showsState(shows);
   onPress("clickZone1", &scene1_10::onClickZone1);
   onPress("clickZone2", &scene1_10::onClickZone2);
+  onPress("readerTap", [] {});  // the reader by the door: it takes the card there, not from here
 }
 
 void scene1_10::onClickZone1() {

@@ -5,9 +5,8 @@
 namespace scene1 {
 
 void scene1_2::setup() {
-  hide({"it4", "cabinetDoorOpen", "lockCard"});
-  showsState("cabinetDoorOpen");
-  showsState("lockCard");
+  hide({"it4", "cabinetDoorOpen", "lockCard", "plateDown"});
+  for (const char* shows : {"cabinetDoorOpen", "lockCard", "plateDown"}) showsState(shows);
   onPress("goto3", &scene1_2::onGoto3);
 }
 

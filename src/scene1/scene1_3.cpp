@@ -6,7 +6,8 @@
 namespace scene1 {
 
 void scene1_3::setup() {
-  hide({"it1", "it8", "it9", "it10"});
+  hide({"it1", "it8", "it9", "it10", "plateDown"});
+  showsState("plateDown");
   for (const char* screw : {"it2", "it3", "it4", "it5"}) cover("it6", screw);
   onPress("it6", &scene1_3::onIt6);
   screws.setup(*this, {.pieces = {"it2", "it3", "it4", "it5"},
@@ -31,11 +32,14 @@ void scene1_3::onIt6() {
 }
 
 // The fourth screw is out: the tool was consumed with it.
+// The plate is not an item: it stays in the cabinet, lying on its floor.
 void scene1_3::onPlateOff() {
   hide("it7");
-  show("it8");
+  show({"it8", "plateDown"});
   scene(1).hide("it2");
   scene(0).hide("it2");
+  scene(1).show("plateDown");
+  scene(0).show("plateDown");
 }
 
 void scene1_3::onIt8() {

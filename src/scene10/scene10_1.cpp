@@ -21,7 +21,10 @@ void scene10_1::setup() {
     showsState(p);
     hide(p);
   }
-  for (auto p : {"rackDish", "caseFuse"}) showsState(p);
+  for (auto p : {"rackDish", "caseFuse", "shelfMarker", "rackMarker"}) showsState(p);
+  // The "+" beside the shelf and the rack leads in as the objects do, until they are emptied.
+  onPress("shelfMarker", [this] { lvl->showScene(1); });
+  onPress("rackMarker", [this] { lvl->showScene(7); });
   for (const Way& way : kWays)
     onPress(way.hotspot, [this, target = way.scene] { lvl->showScene(target); });
   onPress("gotoWin", &scene10_1::onGotoWin);

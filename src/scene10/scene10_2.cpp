@@ -10,7 +10,7 @@ void scene10_2::onIt1() {
   removeHandler("it1");
   hide("it1");
   lvl->addItem(5);
-  scene(0).hide("it7");
+  scene(0).hide({"it7", "shelfMarker"});
   lvl->passAnswer(1);
 }
 

@@ -9,7 +9,7 @@ void scene10_8::setup() {
 void scene10_8::onIt1() {
   removeHandler("it1");
   hide("it1");
-  scene(0).hide("rackDish");
+  scene(0).hide({"rackDish", "rackMarker"});
   lvl->addItem(1);
 }
 

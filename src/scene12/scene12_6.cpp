@@ -10,6 +10,10 @@ void scene12_6::setup() {
   needFrames("it11", 3);
   onPress("it2", &scene12_6::onIt2);
   onPress("clickZone", &scene12_6::onClickZone);
+  // Until the third knob is in, the two on the plate are stuck: a tap answers softly.
+  onPress("knobsDead", [] {});
+  showsState("dialsSolved");
+  hide("dialsSolved");
   knobs.setup(*this, {.tiles = {"it4", "it5", "it6"},
                       .solution = {-90, 90, -90},
                       .onSolved = [this] { onKnobsSolved(); }});
@@ -28,7 +32,7 @@ void scene12_6::onIt2() {
 void scene12_6::onClickZone() {
   if (!holding(10)) return;
   removeHandler("clickZone");
-  hide("clickZone");
+  hide({"clickZone", "knobsDead"});
   show("it6");
   consume();
   for (auto name : {"it6", "it5", "it4"}) piece(name).setTakesPresses(true);
@@ -54,7 +58,7 @@ void scene12_6::onKnobsSolved() {
 void scene12_6::onDialsSolved() {
   dials.detach();
   hide({"it8", "it9", "it10", "it11"});
-  show("it7");
+  show({"it7", "dialsSolved"});
   scene(0).show("it17");
   scene(0).hide("boxDials");
   scene(0).hide("it16");

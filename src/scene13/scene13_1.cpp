@@ -27,14 +27,17 @@ void scene13_1::setup() {
   hide({"it2", "it4", "it5", "it9", "it10", "it12", "it13", "it15", "goto7", "goto8", "goto9"});
   // What the close-ups change and the room shows too: the rockers, the dial box,
   // the fuse box's holder, fuse and solved dials.
-  for (auto name :
-       {"switch1On", "switch2On", "boxOpen", "boxFuse", "ledgePhoto", "ledgeHolder", "boxShut",
-        "consoleDone", "barrierDown", "fuseHolder", "fusePowered", "fuseSolved"})
+  for (auto name : {"switch1On", "switch2On", "boxOpen", "boxFuse", "ledgePhoto", "ledgeHolder",
+                    "boxShut", "consoleDone", "barrierDown", "fuseHolder", "fusePowered",
+                    "fuseSolved", "binWheel", "roomTrophy", "shelfLampOff", "shelfLampOn"})
     showsState(name);
   hide({"switch1On", "switch2On", "boxOpen", "boxFuse", "consoleDone", "fuseHolder", "fusePowered",
-        "fuseSolved"});
+        "fuseSolved", "shelfLampOn"});
   for (const auto& [name, target] : arrows)
     onPress(name, std::function<void()>([this, target = target] { lvl->showScene(target); }));
+  // The lit boards are only pictures; the manual hanging by the fuse box leads to it.
+  onPress("boardsTap", [] {});
+  onPress("noteTap", [this] { lvl->showScene(8); });
   onPress("clickZone1", &scene13_1::onClickZone1);
   onPress("clickZone2", &scene13_1::onClickZone2);
   onPress("it6", &scene13_1::onIt6);

@@ -26,7 +26,8 @@ void scene13_12::onSolved() {
   for (const auto& dial : twelveDials()) noPresses(dial);
   show("it13");
   scene(8).show("it3");
-  scene(0).show("fuseSolved");
+  scene(0).show({"fuseSolved", "shelfLampOn"});  // the box's power now lights the shelf
+  scene(0).hide("shelfLampOff");
   lvl->playSound("ok");
 }
 

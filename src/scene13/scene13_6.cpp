@@ -9,6 +9,7 @@ void scene13_6::setup() {
 void scene13_6::onIt1() {
   removeHandler("it1");
   hide("it1");
+  scene(0).hide("binWheel");
   lvl->addItem(5);
   lvl->passAnswer(1);
 }

@@ -6,6 +6,7 @@ void scene13_9::setup() {
   hide({"it1", "it2", "it3", "it4"});
   noPresses("it2");  // the holder takes the fuse only once it is in its socket
   noPresses("it4");  // the seated fuse and the power lamp are pictures over the socket
+  onPress({"lampsTapLeft", "lampsTapRight"}, [] {});  // lamps, not screws: a soft answer
   onPress("clickZone1", &scene13_9::onClickZone1);
   onPress("clickZone2", &scene13_9::onClickZone2);
   onPress("it2", &scene13_9::onIt2);

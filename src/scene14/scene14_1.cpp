@@ -1,5 +1,6 @@
 #include "scene14/scene14_1.h"
 
+#include <string>
 #include <utility>
 
 namespace scene14 {
@@ -10,6 +11,12 @@ void scene14_1::setup() {
   // Pictures that follow the room: the exit's open leaf, the status lamps that stay green.
   for (auto name : {"doorLeafOpen", "padLampDone", "consoleLampDone"}) showsState(name);
   hide({"doorLeafOpen", "padLampDone", "consoleLampDone"});
+  // The rack's screen and the cabinet's wheels, as their close-ups show them.
+  showsState("rackScreen");
+  hide("rackScreen");
+  for (int k = 1; k <= 9; ++k) showsState("cabWheel" + std::to_string(k));
+  // Until the console's code is set, the cabinet sleeps: a tap answers softly.
+  onPress("cabinetAsleep", [] {});
   noPresses("it11");  // the dusk over the unlit room lets every press through
   // The parts of the team photo come together in three steps.
   lvl->addItemCombination(4, 2, 6);

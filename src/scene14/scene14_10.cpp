@@ -35,7 +35,7 @@ void scene14_10::onIt2() {
   consume();
   Scene& hub = scene(0);
   hub.hide("it11");
-  hub.show({"it12", "it20", "it18", "it16", "it10", "goto5", "it2", "it3"});
+  hub.show({"it12", "it20", "it18", "it16", "it10", "goto5", "it2", "it3", "rackScreen"});
   scene(8).show({"clickZone1", "it3", "it4", "it8"});
   scene(7).show("it1");
   scene(8).hide("rackPanelShut");

@@ -21,6 +21,8 @@ void scene14_12::onSolved() {
   Scene& hub = scene(0);
   hub.hide("it20");
   hub.show({"it17", "goto6", "consoleLampDone"});
+  hub.hide("cabinetAsleep");
+  hub.gotoFrame("rackScreen", 2);  // the way on, as the rack's screen shows it
   lvl->playSound("ok");
 }
 

@@ -15,7 +15,12 @@ void scene14_4::setup() {
   wheels.setup(*this, {.dials = dials,
                        .solution = {2, 6, 3, 5, 7, 3, 4, 8, 1},
                        .onSolved = [this] { onSolved(); },
-                       .throughZones = true});
+                       .throughZones = true,
+                       .afterStep =
+                           [this](lockout::Clip& wheel) {
+                             // the room's cabinet shows each wheel where it stands
+                             scene(0).gotoFrame("cabWheel" + wheel.name().substr(2), wheel.frame());
+                           }});
   clues(wheels, {{11, "it5"}});
 }
 
@@ -27,6 +32,7 @@ void scene14_4::onSolved() {
   hub.hide({"it24", "it3", "it17"});
   hub.show({"it14", "it22"});
   hub.hide("it21");
+  hub.gotoFrame("rackScreen", 3);
   scene(11).hide("it5");
   scene(11).show("it7");
   Scene& rack = scene(8);

@@ -5,10 +5,10 @@ namespace scene15 {
 void scene15_1::setup() {
   // it5 and it6 stay hidden for good; it7 (the bookcase's books) is only art.
   hide({"it1", "it2", "it3", "it4", "it5", "it6"});
-  // Pictures that follow the close-ups: the console's knobs, the open drawer and hatch,
-  // the desk box's lid and its meter.
-  for (auto name : {"consoleKnob1", "consoleKnob2", "consoleKnob3", "deskDrawerOpen", "hatchOpen",
-                    "consoleLidOpen", "plantKnob", "boxLidOpen", "boxMeter"})
+  // Pictures that follow the close-ups: the console's knobs and small key, the open drawer
+  // and hatch, the desk box's lid and its meter.
+  for (auto name : {"consoleKnob1", "consoleKnob2", "consoleKnob3", "consoleKey", "deskDrawerOpen",
+                    "hatchOpen", "consoleLidOpen", "plantKnob", "boxLidOpen", "boxMeter"})
     showsState(name);
   hide({"consoleKnob1", "consoleKnob2", "consoleKnob3", "deskDrawerOpen", "hatchOpen",
         "consoleLidOpen", "boxLidOpen", "boxMeter"});
@@ -17,7 +17,6 @@ void scene15_1::setup() {
     int target = targets[k - 1];
     onPress("goto" + std::to_string(k), [this, target] { onGoto(target); });
   }
-  onPress("monitorTap", [] {});  // the monitor only shows its line
 }
 
 // No back target: the back control leads to the hub.

@@ -5,7 +5,6 @@ namespace scene15 {
 void scene15_11::setup() {
   hide("it1");
   onPress("it1", &scene15_11::onIt1);
-  onPress("shelfStuff", [] {});  // papers, binders, bins and books: to look at only
 }
 
 // The passage stays open: it leads to the way out every time.

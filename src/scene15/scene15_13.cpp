@@ -19,6 +19,7 @@ void scene15_13::setup() {
 void scene15_13::onIt7() {
   removeHandler("it7");
   hide("it7");
+  scene(0).hide("consoleKey");
   lvl->addItem(1);
   lvl->passAnswer(0);
 }

@@ -30,11 +30,11 @@ void scene15_15::showLevel(lockout::Clip& meter) {
   scene(16).gotoFrame(std::string("meterLevel") + meter.name().back(), meter.frame());
 }
 
-// The machine's compartment opens, and the player is shown it.
+// The machine's compartment opens, with the two knobs inside, and the player is shown it.
 void scene15_15::onSolved() {
   lvl->playSound("ok");
   meters.detach();
-  scene(16).show("it5");
+  scene(16).show({"it5", "compartmentKnob1", "compartmentKnob2"});
   lvl->showScene(3);
 }
 

@@ -18,7 +18,6 @@ void scene15_16::onClickZone() {
   scene(16).show({"it1", "it7"});
   scene(8).show("it2");
   scene(10).show("it1");
-  scene(10).hide("shelfStuff");
   scene(0).show("it4");
   lvl->playSound("open");
 }

@@ -4,8 +4,10 @@ namespace scene15 {
 
 void scene15_17::setup() {
   hide({"it1", "it2", "it5", "it6", "it7", "it8"});
-  for (auto name : {"meterLevel3", "meterLevel1", "meterLevel2"}) showsState(name);
-  hide("meterLevel3");
+  for (auto name :
+       {"meterLevel3", "meterLevel1", "meterLevel2", "compartmentKnob1", "compartmentKnob2"})
+    showsState(name);
+  hide({"meterLevel3", "compartmentKnob1", "compartmentKnob2"});
   // Frame 2 holds the sun token (item 4), frame 3 the moon token (item 3).
   // The sun belongs on the left, the moon on the right; the slots are
   // pressed through the hotspots above them.

@@ -10,6 +10,7 @@ void scene15_4::setup() {
 void scene15_4::onIt1() {
   removeHandler("it1");
   hide("it1");
+  scene(16).hide("compartmentKnob1");
   lvl->addItem(6);
   lvl->passAnswer(3);
 }
@@ -17,6 +18,7 @@ void scene15_4::onIt1() {
 void scene15_4::onIt2() {
   removeHandler("it2");
   hide("it2");
+  scene(16).hide("compartmentKnob2");
   lvl->addItem(7);
 }
 

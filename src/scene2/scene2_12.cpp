@@ -4,6 +4,7 @@ namespace scene2 {
 
 void scene2_12::setup() {
   hide({"it1", "it3"});
+  for (const char* die : {"die1", "die2", "die3", "die4"}) showsState(die);
   onPress("clickZone1", &scene2_12::onClickZone1);
   onPress("clickZone2", &scene2_12::onClickZone2);
 }

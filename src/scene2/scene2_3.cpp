@@ -12,10 +12,11 @@ void scene2_3::setup() {
   clues(dice, {{5, ""}});
 }
 
-// The room's small dice follow the panel's.
+// The room's small dice, and the wall box's, follow the panel's.
 void scene2_3::showInRoom(lockout::Clip& die) {
   const std::string name(die.name());
   scene(0).gotoFrame("die" + name.substr(2), die.frame());
+  scene(11).gotoFrame("die" + name.substr(2), die.frame());
 }
 
 // The panel swings open; its dials keep their handler but are hidden.
@@ -28,6 +29,7 @@ void scene2_3::onSolved() {
   scene(0).hide("it12");
   scene(0).show("it13");
   scene(0).hide({"die1", "die2", "die3", "die4"});
+  scene(11).hide({"die1", "die2", "die3", "die4"});
   scene(0).show("lampHatchOpen");
   scene(1).hide("hatchShut");
   scene(1).show("hatchLight");

@@ -3,7 +3,8 @@
 namespace scene3 {
 
 void scene3_7::setup() {
-  hide({"it1", "it2"});
+  hide({"it1", "it2", "panelSet"});
+  showsState("panelSet");
   onPress("it2", &scene3_7::onIt2);
 }
 

@@ -30,7 +30,7 @@ void scene3_9::onSolved() {
   scene(0).hide("goto7");
   show("panelGreen");
   scene(0).show({"panelGreen", "keyBoxOpen", "keyBoxKey"});
-  scene(6).show("it2");
+  scene(6).show({"it2", "panelSet"});  // the box opens where the code is seen accepted
   lvl->showScene(6);
   lvl->playSound("ok");
   lvl->passAnswer(4);

@@ -23,6 +23,8 @@ void scene5_1::setup() {
     onPress(a.hotspot, [this, target] { lvl->showScene(target); });
   }
   onPress("gotoWin", &scene5_1::onGotoWin);
+  // The desk's screen is only a screen: a tap there changes nothing.
+  onPress("deskScreen", [] {});
 }
 
 void scene5_1::onGotoWin() {

@@ -4,6 +4,8 @@ namespace scene5 {
 
 void scene5_3::setup() {
   onPress("it1", &scene5_3::onIt1);
+  // The markers on the tray only write: a tap there changes nothing.
+  onPress("trayMarkers", [] {});
 }
 
 void scene5_3::onIt1() {

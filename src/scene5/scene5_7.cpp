@@ -4,6 +4,8 @@ namespace scene5 {
 
 void scene5_7::setup() {
   onPress("it1", &scene5_7::onIt1);
+  // The cooler's taps give water the room never asks for: a tap there changes nothing.
+  onPress("coolerTaps", [] {});
 }
 
 void scene5_7::onIt1() {

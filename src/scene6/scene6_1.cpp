@@ -28,6 +28,8 @@ void scene6_1::setup() {
   onPress("goto5", &scene6_1::onGoto5);
   // The lower doors stay latched until the cubbies are right: a tap there changes nothing.
   onPress("lowerDoors", [] {});
+  // The lamps, the pen cup and the wall screen are only what an office holds.
+  onPress({"ceilingLamp", "deskLamp", "penCup", "wallMonitor"}, [] {});
   onPress("gotoWin", &scene6_1::onGotoWin);
 }
 

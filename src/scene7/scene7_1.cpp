@@ -25,6 +25,7 @@ void scene7_1::setup() {
   showsState("doorTile");   // the tile on the desk's lower door, until the board opens it
   showsState("deskRobot");  // the robot on the desk, until it is taken
   showsState("lockerCar");  // the car in the locker, until it is taken
+  for (const char* p : {"knob1", "knob2", "knob3", "knob4"}) showsState(p);  // the sliders' knobs
   // The board's tiles, turned as the board's own (the missing seventh comes with the tile).
   for (const char* p : {"boardArrow1", "boardArrow2", "boardArrow3", "boardArrow4", "boardArrow5",
                         "boardArrow6", "boardArrow8", "boardArrow9"})

@@ -22,6 +22,7 @@ void scene7_3::onIt3() {
   hide("it3");
   lvl->addItem(1);
   scene(0).hide("it4");
+  scene(0).gotoFrame("goto2", 2);  // nothing is left to find at the chair
   lvl->passAnswer(1);
 }
 

@@ -14,6 +14,7 @@ void scene7_5::onClickZone() {
   show("it1");
   consume();
   scene(0).show("it1");
+  scene(0).gotoFrame("goto1", 2);  // the projector has shown all it has
   lvl->playSound("ok");
   lvl->passAnswer(5);
 }

@@ -48,6 +48,7 @@ void scene7_8::onSolved() {
   show("boardDone");
   scene(0).show({"it18", "cabinetOpen", "cabinetBulb"});
   scene(0).hide("doorTile");
+  scene(0).gotoFrame("goto6", 2);  // the board is done: no marker
   scene(8).hide("it8");
   scene(8).show("doorSwung");
   lvl->playSound("ok");

@@ -60,6 +60,7 @@ void scene7_9::onSolved() {
 void scene7_9::showWay(lockout::Clip& slider) {
   gotoFrame("way" + std::to_string(slider.num),
             (slider.frame() - 1) * 2 + (slider.plusNum > 0 ? 1 : 2));
+  scene(0).gotoFrame("knob" + std::to_string(slider.num), slider.frame());
 }
 
 void scene7_9::pickup(const char* piece, int item, int step, const char* inRoom) {

@@ -27,7 +27,8 @@ void scene8_12::onSolved() {
   door.hide({"it2", "clickZone"});
   scene(3).show("it2");
   scene(9).show("it4");
-  scene(0).show({"it9", "doorOpen", "plateLit"});
+  scene(0).show({"it9", "doorOpen"});
+  door.show("doorLightGreen");
   scene(0).hide("it8");
   lvl->showScene(16);
   lvl->playSound("open");

@@ -12,6 +12,7 @@ void scene8_13::setup() {
                 hide({"it1", "it2", "it3", "it4", "it5"});
                 show("it6");
                 scene(6).hide("it3");
+                scene(6).show("deskBoxLid");
                 scene(0).hide("deskBoxShut");
                 scene(0).show("deskBoxOpen");
                 lvl->playSound("ok");

@@ -9,6 +9,7 @@ void scene8_15::setup() {
 void scene8_15::onIt1() {
   removeHandler("it1");
   hide("it1");
+  scene(0).hide("binBulb");  // the hint of it seen from the door
   lvl->addItem(2);
   lvl->passAnswer(7);
 }

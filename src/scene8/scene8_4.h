@@ -11,6 +11,7 @@ class scene8_4 : public lockout::Scene {
 
  private:
   void onClickZone();
+  void onDisplayWayIn();
 };
 
 }  // namespace scene8

@@ -10,6 +10,7 @@ void scene8_6::setup() {
                      .onSolved = [this] {
                        hide("it1");
                        scene(0).show({"safeOpen", "safeKey"});
+                       scene(9).show({"safeOpen", "safeKey"});
                        for (auto d : {"it1", "it2", "it3", "it4", "it5", "it6"}) noPresses(d);
                        lvl->playSound("ok");
                      }});
@@ -20,6 +21,7 @@ void scene8_6::onIt7() {
   removeHandler("it7");
   hide("it7");
   scene(0).hide("safeKey");
+  scene(9).hide("safeKey");
   lvl->addItem(6);
 }
 

@@ -17,6 +17,7 @@ void scene8_8::onClickZone1() {
   hide("it2");
   show("clothAside");
   scene(0).hide("cloth");
+  scene(0).show("clothAside");
   scene(0).show("cells");
   onPress("it1", &scene8_8::onIt1);
 }

@@ -17,14 +17,15 @@ constexpr std::array<Arrow, 6> kArrows = {
 
 void scene9_1::setup() {
   hide({"it1", "it3", "it5", "it6", "it8", "it10", "viewerDone", "hubFilm", "hubFilter",
-        "floorSafeOpen", "floorSafeCard", "doorOpen", "drawerCrank"});
-  showsState("viewerDone");     // the viewer's clear window once its pins stand right
-  showsState("hubFilm");        // and the film behind its shutter, until taken
-  showsState("hubFilter");      // the filter in the opened green box, until taken
-  showsState("floorSafeOpen");  // the floor safe, open
-  showsState("floorSafeCard");  // and the key card in it, until taken
-  showsState("doorOpen");       // the way out, once the card is in
-  showsState("drawerCrank");    // the crank in the opened drawer, until taken
+        "floorSafeOpen", "floorSafeCard", "doorOpen", "drawerCrank", "cabinetPanelOpen"});
+  showsState("viewerDone");        // the viewer's clear window once its pins stand right
+  showsState("hubFilm");           // and the film behind its shutter, until taken
+  showsState("hubFilter");         // the filter in the opened green box, until taken
+  showsState("floorSafeOpen");     // the floor safe, open
+  showsState("floorSafeCard");     // and the key card in it, until taken
+  showsState("doorOpen");          // the way out, once the card is in
+  showsState("drawerCrank");       // the crank in the opened drawer, until taken
+  showsState("cabinetPanelOpen");  // the dial panel swung aside once set
   // The viewer's pins, turned as its own, from the plate's removal until they stand right.
   for (int i = 1; i <= 9; ++i) {
     std::string pin = "hubPin" + std::to_string(i);

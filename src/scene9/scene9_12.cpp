@@ -17,13 +17,17 @@ void scene9_12::setup() {
     dials.push_back("it" + std::to_string(i + 1));
     gotoFrame(dials.back(), kStart[i]);
   }
+  showsState("panelOpen");  // the plate swung aside and its lamp lit, once set
+  hide("panelOpen");
   cover("it12", "it13");  // the cover and its dials lie over the screwdriver
   onPress("it13", &scene9_12::onIt13);
   panel.setup(*this,
               {.dials = dials, .solution = {2, 2, 6, 7, 4, 1, 2, 3, 7, 5, 4}, .onSolved = [this] {
                  panel.detach();
                  for (int i = 1; i <= 12; ++i) hide("it" + std::to_string(i));
+                 show("panelOpen");
                  scene(0).hide("it3");
+                 scene(0).show("cabinetPanelOpen");
                  lvl->playSound("ok");
                }});
   clues(panel, {{12, "it2"}});
