@@ -367,9 +367,13 @@ bool ShellPlayer::readNotebook(std::uint64_t z) {
     game.press(at);
     game.release(at);
   };
+  // A tap while the held item shows large only closes that view.
+  if (game.level()->ui.bigItemOnShow()) tap(control->hitArea().centre());
   tap(control->hitArea().centre());
   auto* notebook = dynamic_cast<NotebookWindow*>(game.topWindow());
-  if (!notebook) fail("the notebook's control opened no notebook");
+  if (!notebook)
+    fail("the notebook's control opened no notebook (" +
+         (game.topWindow() ? game.topWindow()->name() : std::string("no window")) + " on top)");
   ++met_.notebooks;
   const std::size_t shown = notebook->pageCount() - notebook->firstShown();
   if (shown > 0) {
