@@ -1,5 +1,6 @@
 #include "app/random/ShellPlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "frame/Level.h"
 #include "frame/LevelRegistry.h"
 #include "frame/Scene.h"
+#include "screens/NotebookWindow.h"
 #include "screens/Shell.h"
 
 namespace lockout {
@@ -319,8 +321,8 @@ void ShellPlayer::act(int kind) {
 }
 
 // What players do that random presses seldom reach: the held item shown
-// large, and a room left mid-bubble for the settings, its language
-// switched, and played again.
+// large, the notebook read page by page and closed, and a room left
+// mid-bubble for the settings, its language switched, and played again.
 bool ShellPlayer::habit() {
   std::uint64_t z = (habitState_ += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -330,7 +332,8 @@ bool ShellPlayer::habit() {
   Level* level = game.level();
   if (!level || level->won() || game.topWindow() != level) return false;
   const bool midBubble = level->ui.bubbleOnShow() && z % 100 < 20;
-  if (!midBubble && z % 100 >= 2) return false;
+  if (!midBubble && z % 100 >= 4) return false;
+  if (!midBubble && z % 100 >= 2) return readNotebook(z);
   if (!midBubble) {
     if (level->inventory().empty()) return false;
     if (level->selectedPlace() < 0) level->select(level->inventory().front());
@@ -349,6 +352,42 @@ bool ShellPlayer::habit() {
   run_->shell.playLevel(number);
   ++met_.otherLanguage;
   if (game.level() && game.level()->ui.bubbleOnShow()) ++met_.otherLanguageBubble;
+  return true;
+}
+
+// The notebook opened from the overlay, its last page read large, and both
+// closed by back, as a player checks a clue.
+bool ShellPlayer::readNotebook(std::uint64_t z) {
+  Game& game = run_->game;
+  Clip* control = game.level()->ui.child("notebook");
+  if (!control) return false;
+  lastAction_ = "reading the notebook";
+  auto tap = [&](Point at) {
+    if (!game.takesTapsNow()) game.clock().advance(Game::kFreshWindowMs);
+    game.press(at);
+    game.release(at);
+  };
+  // A tap while the held item shows large only closes that view.
+  if (game.level()->ui.bigItemOnShow()) tap(control->hitArea().centre());
+  tap(control->hitArea().centre());
+  auto* notebook = dynamic_cast<NotebookWindow*>(game.topWindow());
+  if (!notebook)
+    fail("the notebook's control opened no notebook (" +
+         (game.topWindow() ? game.topWindow()->name() : std::string("no window")) + " on top)");
+  ++met_.notebooks;
+  const std::size_t shown = notebook->pageCount() - notebook->firstShown();
+  if (shown > 0) {
+    const int k = static_cast<int>(std::min<std::size_t>(shown, NotebookWindow::kPagesShown) - 1);
+    tap(notebook->slot(k).centre());
+    if (!notebook->largePage()) fail("a tap on a page of the notebook did not show it large");
+    run_->shell.back();
+  }
+  // Mostly back, now and then its own button.
+  if (z % 2 == 0)
+    run_->shell.back();
+  else
+    tap(notebook->part("close").hitArea().centre());
+  if (game.topWindow() != game.level()) fail("the notebook did not close");
   return true;
 }
 
@@ -460,6 +499,7 @@ ShellPlayResult playThroughShell(const RandomPlayOptions& options) {
     result.takeBacksPlayedOn = player->takeBacksPlayedOn();
     result.bubbles = player->met().bubbles;
     result.largeViews = player->met().largeViews;
+    result.notebooks = player->met().notebooks;
     result.otherLanguage = player->met().otherLanguage;
     result.otherLanguageBubble = player->met().otherLanguageBubble;
     result.wins = player->wins();

@@ -34,6 +34,7 @@ struct ShellPlayResult {
   // habits) rooms resumed in another language than they were left in, and
   // of those the ones with their bubble on show again.
   long bubbles = 0, largeViews = 0, otherLanguage = 0, otherLanguageBubble = 0;
+  long notebooks = 0;                  // the notebook opened, and closed again
   std::map<int, long> wins;            // per level
   std::optional<std::string> failure;  // with the command that plays it again
 };
@@ -76,6 +77,7 @@ class ShellPlayer {
   bool habits_;
   std::uint64_t habitState_;
   bool habit();
+  bool readNotebook(std::uint64_t z);
   void newRun();
   void start();
   void restart();

@@ -40,8 +40,9 @@ int playShell(const lockout::RandomPlayOptions& options) {
   std::cout << r.events << " events in " << r.runs << " runs, " << r.restarts
             << " restarts from the store, " << r.takeBacks << " take-backs (" << r.takeBacksPlayedOn
             << " played on both ways), " << r.bubbles << " bubbles, " << r.largeViews
-            << " large views, " << r.otherLanguage << " rooms resumed in another language ("
-            << r.otherLanguageBubble << " mid-bubble), " << won << " wins (";
+            << " large views, " << r.notebooks << " notebooks read, " << r.otherLanguage
+            << " rooms resumed in another language (" << r.otherLanguageBubble << " mid-bubble), "
+            << won << " wins (";
   for (auto [level, n] : r.wins)
     std::cout << (level == r.wins.begin()->first ? "" : " ") << "level " << level << ": " << n;
   std::cout << "), " << static_cast<long>(seconds > 0 ? r.events / seconds : 0)
