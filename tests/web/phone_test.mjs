@@ -581,8 +581,9 @@ async function main() {
       { timeout: 5000 }).catch(() => {});
     await page.screenshot({ path: path.join(outDir, "nothing-happens.png") });
     const locked = (await ripples()).find((r) => r.endsWith(" " + (serial + 1)));
-    check(locked === `ripple nothing ${serial + 1}`,
-      `the exit's lock tapped with nothing held ripples dimly (${(await ripples()).join(", ")})`);
+    // The exit's lock is drawn locked: its dim ripple carries the padlock.
+    check(locked === `ripple nothing locked ${serial + 1}`,
+      `the exit's lock tapped with nothing held ripples dimly, with its padlock (${(await ripples()).join(", ")})`);
     const nothingCues = await page.evaluate(() => window.lockout.events.filter((e) => e[0] === 14).length);
     check(nothingCues === 1, "and asks for the soft \"nothing happens\" cue once");
     await tapAt(page, await where(page, "back"), "back");
