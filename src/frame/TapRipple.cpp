@@ -14,8 +14,6 @@ std::string num(double v) {
   return text;
 }
 
-}  // namespace
-
 // A small closed padlock centred at x, y, in the outline colour on white, so
 // that it reads on any wall.
 std::string padlock(double x, double y, double opacity) {
@@ -27,6 +25,8 @@ std::string padlock(double x, double y, double opacity) {
          "stroke-width=\"2.5\"/><circle cx=\"" + num(x) + "\" cy=\"" + num(y + 6) +
          "\" r=\"3\" fill=\"#3a3a3a\" stroke=\"none\"/></g>";
 }
+
+}  // namespace
 
 std::string rippleSvg(const Tap& tap, double ageMs) {
   if (ageMs < 0 || ageMs >= tap.lastsMs()) return {};
